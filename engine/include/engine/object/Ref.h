@@ -4,7 +4,6 @@
 // Refs are for the main thread, like the objects they point to.
 #include <compare>
 #include <cstdint>
-#include <functional>
 #include <type_traits>
 
 #include "engine/object/Object.h"
@@ -60,8 +59,3 @@ Ref<U> RefCast(const Ref<T>& ref) {
 }
 
 }  // namespace engine
-
-template <typename T>
-struct std::hash<engine::Ref<T>> {
-    std::size_t operator()(const engine::Ref<T>& ref) const noexcept { return std::hash<std::uint64_t>()(ref.Key()); }
-};
