@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 
-// The handle table behind Ref<T>: a slot per live object, with a generation that changes when the slot is freed.
+// The handle table behind Ref<T>: a slot per live object, with a generation that changes when the slot is
+// freed.
 struct HandleTable {
     struct Entry {
         Object* object = nullptr;
@@ -53,10 +54,16 @@ Object::Object(std::string name) : name_(std::move(name)) {
     generation_ = table.entries[slot_].generation;
 }
 
-Object::~Object() { Table().Release(slot_); }
+Object::~Object() {
+    Table().Release(slot_);
+}
 
-const std::string& Object::GetName() const { return name_; }
-void Object::SetName(std::string name) { name_ = std::move(name); }
+const std::string& Object::GetName() const {
+    return name_;
+}
+void Object::SetName(std::string name) {
+    name_ = std::move(name);
+}
 
 Object* Object::Resolve(std::uint32_t slot, std::uint32_t generation) {
     auto& table = Table();

@@ -46,24 +46,42 @@ void WriteWithContext(LogLevel level, std::string_view text, const Object* conte
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "log";
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-void Log::Info(std::string_view text, const Object* context) { WriteWithContext(LogLevel::Info, text, context); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void Log::Info(std::string_view text, const Object* context) {
+    WriteWithContext(LogLevel::Info, text, context);
+}
 void Log::Warning(std::string_view text, const Object* context) {
     WriteWithContext(LogLevel::Warning, text, context);
 }
-void Log::Error(std::string_view text, const Object* context) { WriteWithContext(LogLevel::Error, text, context); }
-void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, error.what()); }
-void Log::Exception(std::string_view text) { Write(LogLevel::Exception, text); }
+void Log::Error(std::string_view text, const Object* context) {
+    WriteWithContext(LogLevel::Error, text, context);
+}
+void Log::Exception(const std::exception& error) {
+    Write(LogLevel::Exception, error.what());
+}
+void Log::Exception(std::string_view text) {
+    Write(LogLevel::Exception, text);
+}
 
 void Log::SetSink(Sink sink) {
     auto& shared = Shared();

@@ -1,6 +1,6 @@
 #pragma once
-// Base of every engine object (game objects and components). Objects are owned by the hierarchy; everything else
-// holds a Ref<T>, which reads as null once the object is destroyed.
+// Base of every engine object (game objects and components). Objects are owned by the hierarchy; everything
+// else holds a Ref<T>, which reads as null once the object is destroyed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,17 +13,19 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& GetName() const;
-    void SetName(std::string name);
+    // A component's name is its game object's name.
+    virtual const std::string& GetName() const;
+    virtual void SetName(std::string name);
     std::int32_t GetInstanceID() const { return instanceId_; }
 
     // True from Destroy until the object is freed at the end of the frame.
     bool IsDestroying() const { return destroying_; }
 
-    // Marks `object` (a game object or a component) for destruction at the end of this frame, or after `delay`
-    // seconds of scaled time. Destroying a game object destroys its children and components with it.
+    // Marks `object` (a game object or a component) for destruction at the end of this frame, or after
+    // `delay` seconds of scaled time. Destroying a game object destroys its children and components with it.
     static void Destroy(Object* object, float delay = 0.0f);
-    // Destroys now: OnDisable and OnDestroy run before this returns. Not for use on an object whose code is running.
+    // Destroys now: OnDisable and OnDestroy run before this returns. Not for use on an object whose code is
+    // running.
     static void DestroyImmediate(Object* object);
     // Keeps a root game object (or a component's root object) alive across single scene loads.
     static void DontDestroyOnLoad(Object* object);
@@ -37,8 +39,6 @@ public:
 protected:
     Object();
     explicit Object(std::string name);
-
-    virtual void OnDestroyRequested() {}  // hook for game objects and components to queue their teardown
     friend class World;
 
 private:

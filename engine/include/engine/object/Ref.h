@@ -1,7 +1,7 @@
 #pragma once
-// Ref<T>: a weak handle to an engine object. It reads as null once the object has been destroyed and freed, so
-// "destroyed equals null" holds everywhere: `if (ref) ref->...`. Copying is free (no allocation, no atomics).
-// Refs are for the main thread, like the objects they point to.
+// Ref<T>: a weak handle to an engine object. It reads as null once the object has been destroyed and freed,
+// so "destroyed equals null" holds everywhere: `if (ref) ref->...`. Copying is free (no allocation, no
+// atomics). Refs are for the main thread, like the objects they point to.
 #include <compare>
 #include <cstdint>
 #include <type_traits>
@@ -22,8 +22,7 @@ public:
         }
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const {
         if (generation_ == 0) return nullptr;

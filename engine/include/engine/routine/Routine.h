@@ -9,22 +9,23 @@
 //   }
 //   Coroutine handle = behaviour.StartCoroutine(Blink(image));
 //
-// A Routine is created suspended and does nothing until a behaviour starts it; StartCoroutine runs it at once up
-// to its first wait. A routine belongs to its host behaviour: it stops when the host is disabled, its object is
-// deactivated or destroyed, or StopCoroutine/StopAllCoroutines is called. Stopping destroys the coroutine frame, so
-// destructors of its locals run (RAII cleanup). An exception that escapes a routine is logged as an error and ends
-// that routine (a nested routine's exception reaches its parent's co_await first).
+// A Routine is created suspended and does nothing until a behaviour starts it; StartCoroutine runs it at once
+// up to its first wait. A routine belongs to its host behaviour: it keeps running while the behaviour is
+// disabled, and stops when its object is deactivated or destroyed, or on StopCoroutine/StopAllCoroutines.
+// Stopping destroys the coroutine frame, so destructors of its locals run (RAII cleanup). An exception that
+// escapes a routine is logged as an error and ends that routine (a nested routine's exception reaches its
+// parent's co_await first).
 //
 // What a routine can wait on (`co_await X`):
 //   NextFrame{}                      the next frame's routine phase
-//   WaitForSeconds{s}                scaled time; s <= 0 resumes on the next frame; paused while timeScale is 0
-//   WaitForSecondsRealtime{s}        unscaled time
-//   WaitForEndOfFrame{}              this frame's end-of-frame phase (after LateUpdate)
-//   WaitUntil{pred} / WaitWhile{pred} predicate tested once per frame in the routine phase (first test at once)
-//   another Routine                   runs nested, at once; the parent resumes in the same frame the child ends
-//   a Coroutine handle                resumes in the routine phase of the frame that coroutine ends (or at once)
-//   a Task<T>                         resumes in the first routine phase after the task finished (any outcome)
-//   any object with `bool KeepWaiting()`   polled once per routine phase (the kits' extension point: tweens, web
+//   WaitForSeconds{s}                scaled time; s <= 0 resumes on the next frame; paused while timeScale is
+//   0 WaitForSecondsRealtime{s}        unscaled time WaitForEndOfFrame{}              this frame's
+//   end-of-frame phase (after LateUpdate) WaitUntil{pred} / WaitWhile{pred} predicate tested once per frame
+//   in the routine phase (first test at once) another Routine                   runs nested, at once; the
+//   parent resumes in the same frame the child ends a Coroutine handle                resumes in the routine
+//   phase of the frame that coroutine ends (or at once) a Task<T>                         resumes in the
+//   first routine phase after the task finished (any outcome) any object with `bool KeepWaiting()`   polled
+//   once per routine phase (the kits' extension point: tweens, web
 //                                    requests). The object lives in the routine's frame for the whole wait.
 #include <concepts>
 #include <coroutine>
@@ -66,13 +67,23 @@ concept YieldInstruction = requires(T& instruction) {
 
 // What a suspended routine waits for; read by the scheduler.
 struct WaitSpec {
-    enum class Kind : std::uint8_t { None, NextFrame, Scaled, Realtime, EndOfFrame, Until, While, Coroutine, Custom };
+    enum class Kind : std::uint8_t {
+        None,
+        NextFrame,
+        Scaled,
+        Realtime,
+        EndOfFrame,
+        Until,
+        While,
+        Coroutine,
+        Custom
+    };
     Kind kind = Kind::None;
-    double until = 0.0;  // Scaled / Realtime: resume when the clock reaches this
+    double until = 0.0;      // Scaled / Realtime: resume when the clock reaches this
     std::int64_t frame = 0;  // earliest frame on which a NextFrame / Scaled wait may resume
     const std::function<bool()>* predicate = nullptr;  // Until / While (lives in the routine's frame)
-    std::shared_ptr<CoroutineState> coroutine;  // Coroutine
-    void* custom = nullptr;  // Custom: object and its poll function
+    std::shared_ptr<CoroutineState> coroutine;         // Coroutine
+    void* custom = nullptr;                            // Custom: object and its poll function
     bool (*keepWaiting)(void*) = nullptr;
 };
 
@@ -84,7 +95,7 @@ public:
     struct promise_type {
         WaitSpec wait;
         std::exception_ptr error;
-        Handle parent;           // the routine that awaits this one, if nested
+        Handle parent;                    // the routine that awaits this one, if nested
         CoroutineState* owner = nullptr;  // the started coroutine this frame runs in
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -124,9 +135,9 @@ public:
             return WaitAwaiter{task.IsCompleted()};
         }
         template <typename T>
-            requires YieldInstruction<std::remove_cvref_t<T>>
-        WaitAwaiter await_transform(T&& instruction) {
-            // A temporary in the co_await expression lives until the routine resumes, so its address is stable.
+        requires YieldInstruction<std::remove_cvref_t<T>> WaitAwaiter await_transform(T&& instruction) {
+            // A temporary in the co_await expression lives until the routine resumes, so its address is
+            // stable.
             using I = std::remove_cvref_t<T>;
             wait = WaitSpec{};
             wait.kind = WaitSpec::Kind::Custom;
@@ -138,6 +149,10 @@ public:
         // Nested routine: runs at once inside the same started coroutine.
         struct NestedAwaiter {
             Handle child;
+            explicit NestedAwaiter(Handle handle) : child(handle) {}
+            NestedAwaiter(NestedAwaiter&& other) noexcept : child(std::exchange(other.child, {})) {}
+            NestedAwaiter(const NestedAwaiter&) = delete;
+            NestedAwaiter& operator=(const NestedAwaiter&) = delete;
             bool await_ready() const noexcept { return !child || child.done(); }
             std::coroutine_handle<> await_suspend(Handle self) noexcept;
             void await_resume();

@@ -1,7 +1,7 @@
 #pragma once
 // Task<T> and TaskCompletionSource<T>: a result that another thread (or a later frame) supplies.
-// Completion is thread-safe and happens once: the first of result, cancel or fault wins, later ones are ignored.
-// Routines wait on a task with `co_await task`.
+// Completion is thread-safe and happens once: the first of result, cancel or fault wins, later ones are
+// ignored. Routines wait on a task with `co_await task`.
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -67,10 +67,10 @@ public:
 
     // The result of a successfully completed task; throws std::logic_error otherwise.
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    const U& Result() const {
+    requires(!std::is_void_v<U>) const U& Result() const {
         std::lock_guard lock(state_->mutex);
-        if (state_->status != TaskStatus::Completed) throw std::logic_error("task has no result: " + state_->error);
+        if (state_->status != TaskStatus::Completed)
+            throw std::logic_error("task has no result: " + state_->error);
         return *state_->value;
     }
 
@@ -83,7 +83,8 @@ public:
         return state_->changed.wait_for(lock, timeout, [&] { return state_->status != TaskStatus::Running; });
     }
 
-    // Runs `continuation` once the task finishes: at once if it already has, otherwise on the completing thread.
+    // Runs `continuation` once the task finishes: at once if it already has, otherwise on the completing
+    // thread.
     void OnCompleted(std::function<void()> continuation) const {
         if (!state_) return continuation();
         {
@@ -118,12 +119,11 @@ public:
     Task<T> GetTask() const { return Task<T>(state_); }
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         return state_->Finish(TaskStatus::Completed, [&] { state_->value = std::move(value); });
     }
     template <typename U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     bool TrySetResult() {
         return state_->Finish(TaskStatus::Completed, [&] { state_->value = true; });
     }

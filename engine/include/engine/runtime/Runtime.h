@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop. One Runtime exists at a time; it owns the scenes, the scheduler of routines and the kit services.
+// The frame loop. One Runtime exists at a time; it owns the scenes, the scheduler of routines and the kit
+// services.
 //
 // One frame, in this order (tests and game code may rely on it):
 //   1. time advances by the clock's step (Time::deltaTime is scaled, unscaledDeltaTime is not)
@@ -9,11 +10,13 @@
 //   5. Update of every enabled behaviour on an active object (in creation order)
 //   6. Invoke / InvokeRepeating calls that are due
 //   7. kit services' AfterUpdate: tweens step and fire their callbacks
-//   8. routines resume: next frame, seconds (scaled and real), until/while, tasks, finished routines, custom waits
+//   8. routines resume: next frame, seconds (scaled and real), until/while, tasks, finished routines, custom
+//   waits
 //   9. LateUpdate of every enabled behaviour
 //  10. routines waiting for the end of the frame resume
 //  11. deferred destroys: OnDisable, OnDestroy, then the object is freed and its Refs read as null
-// Awake and OnEnable run when an object first becomes active (on creation, AddComponent or SetActive), not in a phase.
+// Awake and OnEnable run when an object first becomes active (on creation, AddComponent or SetActive), not in
+// a phase.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -27,8 +30,8 @@ class Clock;
 class Scheduler;
 class World;
 
-// A kit's per-runtime state (tweens, input, web requests, ...). Created on first use, destroyed with the runtime
-// after its scenes. Hooks run in the phases named above.
+// A kit's per-runtime state (tweens, input, web requests, ...). Created on first use, destroyed with the
+// runtime after its scenes. Hooks run in the phases named above.
 class RuntimeService {
 public:
     virtual ~RuntimeService() = default;
@@ -53,7 +56,8 @@ public:
     void Step();
     // Steps frames of `dt` seconds until `seconds` of unscaled time have passed.
     void RunFor(double seconds, double dt = 1.0 / 60.0);
-    // Steps frames of `dt` until `done()` holds (checked before each frame) or `limitSeconds` pass; true when done.
+    // Steps frames of `dt` until `done()` holds (checked before each frame) or `limitSeconds` pass; true when
+    // done.
     bool RunUntil(const std::function<bool()>& done, double limitSeconds = 10.0, double dt = 1.0 / 60.0);
     // Real-time loop for the player: frames at Application::targetFrameRate until Quit or `stop()` says so.
     void RunRealtime(const std::function<bool()>& stop);
