@@ -1,5 +1,68 @@
+// The headless player: loads the shipped assets, runs the frame loop in real time and stops cleanly.
+#include <csignal>
 #include <cstdio>
-int main() {
-    std::puts("ternwick");
-    return 0;
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/object/SceneManager.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "engine/serial/AssetProject.h"
+#include "engine/serial/ObjectFile.h"
+#include "player/Options.h"
+
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+void OnSignal(int) {
+    stopSignal = 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace engine;
+    player::Options options;
+    std::string error;
+    if (!player::ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "ternwick: %s\n%s", error.c_str(), player::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(player::Usage(), stdout);
+        return 0;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    int exitCode = 0;
+    {
+        Runtime runtime(std::make_unique<RealClock>());
+        player::StartServices();
+        Log::Info("Ternwick " + Application::version() + " starting");
+        if (!AssetProject::Open(options.assets)) return 1;
+        SceneManager::LoadScene(0);
+        SceneManager::FlushPendingLoad();
+
+        const std::int64_t firstFrame = Time::frameCount;
+        runtime.RunRealtime([&] {
+            if (stopSignal) return true;
+            if (options.frames >= 0 && Time::frameCount - firstFrame >= options.frames) return true;
+            return options.seconds >= 0 && Time::unscaledTimeAsDouble >= options.seconds;
+        });
+        exitCode = Application::ExitCode();
+        Application::RunQuitting();
+        player::StopServices();
+        if (!options.dump.empty()) {
+            std::ofstream out(options.dump);
+            out << DumpHierarchy().dump(2) << '\n';
+            if (!out) Log::Error("Cannot write the hierarchy dump to " + options.dump);
+        }
+        Log::Info("Ternwick stopped after " + std::to_string(Time::frameCount) + " frames");
+    }
+    return exitCode;
 }

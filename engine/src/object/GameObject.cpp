@@ -44,6 +44,11 @@ GameObject* ObjectAccess::NewAsleep(std::string name, bool rect, Transform* pare
     return object;
 }
 
+void ObjectAccess::AttachAsleep(GameObject* object, Transform* parent) {
+    object->transform_->parent_ = parent;
+    parent->children_.push_back(object->transform_);
+}
+
 void ObjectAccess::MarkAssetTree(GameObject* object, bool asset) {
     object->asset_ = asset;
     for (Transform* child : object->transform_->children_) MarkAssetTree(child->gameObject(), asset);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/JsonFwd.h"
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ public:
     // The registered type of this component (for scene files, cloning and invoking methods by name); null
     // when the type never registered.
     const TypeInfo* Type() const;
+
+    // State a renderer would draw that is not a serialised field (computed rects, shaped text), for the dump.
+    virtual void DumpState(Json& out) const;
 
 protected:
     Component() = default;

@@ -38,6 +38,8 @@ public:
     // The world-space bounding rectangle of the corners (x, y only), for hit tests.
     Rect worldRect() const;
 
+    void DumpState(Json& out) const override;
+
 private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;

@@ -27,10 +27,9 @@ public:
 class SerialReader {
 public:
     virtual ~SerialReader() = default;
-    // Resolves a written reference once every object of the file exists; `assign` receives the object or
-    // null.
-    virtual void ResolveRef(const Json& value, std::type_index wanted,
-                            std::function<void(Object*)> assign) = 0;
+    // Resolves a written reference once every object of the file exists. `accept` is offered the referenced
+    // game object, then each of its components, and returns true for the one it takes.
+    virtual void ResolveRef(const Json& value, std::function<bool(Object*)> accept) = 0;
     // A value that does not fit its field: logged once with the field's place, the field keeps its value.
     virtual void Mismatch(const std::string& what) = 0;
 };
@@ -146,8 +145,11 @@ struct FieldCodec<Ref<T>> {
             value = nullptr;
             return;
         }
-        reader.ResolveRef(in, typeid(T),
-                          [&value](Object* object) { value = Ref<T>(dynamic_cast<T*>(object)); });
+        reader.ResolveRef(in, [&value](Object* object) {
+            T* typed = dynamic_cast<T*>(object);
+            if (typed) value = Ref<T>(typed);
+            return typed != nullptr;
+        });
     }
     static void Copy(const Ref<T>& from, Ref<T>& to, const CloneMap& map) {
         to = Ref<T>(dynamic_cast<T*>(map.Map(from.Get())));

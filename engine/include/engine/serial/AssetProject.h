@@ -1,0 +1,15 @@
+#pragma once
+// Opens a shipped assets folder for the current runtime: mounts its catalogue, reads the scene list from
+// scenes/index.json ({"scenes": ["Entry", ...]}, build order) and lets SceneManager build those scenes from
+// scenes/<name>.json. Only names on the list are ever read.
+#include <filesystem>
+
+namespace engine {
+
+class AssetProject {
+public:
+    // False (with an error in the log) when the folder or its scene list cannot be read.
+    static bool Open(const std::filesystem::path& assetsFolder);
+};
+
+}  // namespace engine

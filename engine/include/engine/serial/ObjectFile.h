@@ -1,0 +1,43 @@
+#pragma once
+// Scene and prefab files: JSON trees of objects with their components and field values.
+//
+//   {"objects": [
+//     {"name": "Canvas", "rect": true, "active": true,
+//      "components": [{"type": "RectTransform", "sizeDelta": [1920, 1080]},
+//                     {"type": "Spinner", "speed": 45, "target": {"ref": "Canvas/Wheel"}}],
+//      "children": [{"name": "Wheel"}, {"prefab": "prefabs/Row", "name": "First row"}]}]}
+//
+// "rect" gives the object a RectTransform. A component entry of type Transform or RectTransform sets the
+// object's own transform. A reference is {"ref": "Root/Child/..."} (a path of names from the file's top
+// level), with "type" to pick a component by type name, or {"asset": "prefabs/Row"} for an asset of the
+// catalogue.
+// {"prefab": NAME} places a copy of that prefab; "name", "active", "components" (fields of the copy's
+// components of the same type) and "children" (added) may follow. A prefab file has one object at the top.
+// Unknown component types, bad values and unresolved references are logged once each; the rest still loads.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json/JsonFwd.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Transform;
+
+class ObjectFile {
+public:
+    // Builds the file's objects into `scene` and wakes them. False when the file is not an object file.
+    static bool BuildScene(const Json& file, std::string_view fileName, Scene& scene);
+    // Builds a prefab template: an asset that never wakes, owned by the caller (the asset catalogue).
+    static GameObject* BuildPrefab(const Json& file, std::string_view fileName);
+    // Writes objects as an object file, with every serialised field. With `withState`, each object also gets
+    // its active-in-hierarchy flag and each component the state a renderer would draw (for the dump).
+    static Json Write(const std::vector<GameObject*>& roots, bool withState = false);
+};
+
+// Writes the live hierarchy of every loaded scene (and the survivors) with its drawn state.
+Json DumpHierarchy();
+
+}  // namespace engine
