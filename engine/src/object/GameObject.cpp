@@ -178,6 +178,10 @@ void Object::DestroyImmediate(Object* object) {
     World::Current().DestroyNow(object);
 }
 
+void Object::Adopt(std::unique_ptr<Object> object) {
+    World::Current().Adopt(std::move(object));
+}
+
 void Object::DontDestroyOnLoad(Object* object) {
     if (!object) return;
     GameObject* gameObject = dynamic_cast<GameObject*>(object);

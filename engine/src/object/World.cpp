@@ -25,6 +25,7 @@ void World::Clear() {
     for (Scene* scene : order) {
         while (!scene->roots_.empty()) DestroyNow(scene->roots_.back());
     }
+    loose_.clear();
 }
 
 World& World::Current() {
@@ -307,7 +308,13 @@ void World::DestroyNow(Object* object) {
     if (!object) return;
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) return DestroyGameObject(gameObject);
     if (auto* component = dynamic_cast<Component*>(object)) return DestroyComponent(component);
-    delete object;  // assets owned by nobody else
+    auto found =
+        std::find_if(loose_.begin(), loose_.end(), [&](auto& owned) { return owned.get() == object; });
+    if (found == loose_.end()) {
+        Log::Warning("Only objects made at run time can be destroyed; assets stay loaded", object);
+        return;
+    }
+    loose_.erase(found);
 }
 
 // ----- scene loads -----

@@ -57,6 +57,7 @@ public:
     // Destruction.
     void RequestDestroy(Object* object, float delay);
     void DestroyNow(Object* object);
+    void Adopt(std::unique_ptr<Object> object) { loose_.push_back(std::move(object)); }
 
 private:
     void MarkDestroying(GameObject* object);
@@ -88,6 +89,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     bool tearingDown_ = false;
+    std::vector<std::unique_ptr<Object>> loose_;  // textures, sprites and the like made at run time
 };
 
 }  // namespace engine

@@ -55,7 +55,8 @@ GameObject* ObjectAccess::CloneAsleep(const GameObject* original, Transform* par
 }
 
 namespace {
-// Clones, hangs the copy under `parent`, lets `place` set its transform, then wakes it (unless it joins an asset).
+// Clones, hangs the copy under `parent`, lets `place` set its transform, then wakes it (unless it joins an
+// asset).
 template <typename Place>
 GameObject* CloneInto(const GameObject* original, Transform* parent, Place&& place) {
     if (!original) {
@@ -81,7 +82,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     });
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return CloneInto(original, parent, [&](Transform* copy) {
         copy->SetPosition(position);
         copy->SetRotation(rotation);

@@ -181,3 +181,25 @@ TEST_F(Lifecycle, AddComponentDuringUpdateStartsOnTheNextFrame) {
 }
 
 }  // namespace
+
+#include "engine/media/Sprite.h"
+
+namespace {
+
+TEST_F(Lifecycle, ObjectsMadeAtRunTimeAreOwnedUntilDestroyed) {
+    auto* texture = Object::Create<Texture2D>(4, 2);
+    Sprite* sprite = Sprite::Create(texture, Rect(0, 0, 4, 2), {0.5f, 0.5f});
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->pivot(), Vector2(2, 1));
+    Ref<Texture2D> textureRef(texture);
+    Ref<Sprite> spriteRef(sprite);
+    Object::Destroy(texture);
+    EXPECT_TRUE(textureRef);
+    Step();
+    EXPECT_FALSE(textureRef);
+    EXPECT_TRUE(spriteRef);
+    EXPECT_EQ(spriteRef->texture(), nullptr);  // what it showed is gone, the sprite reads it as none
+    EXPECT_EQ(Sprite::Create(nullptr, Rect(0, 0, 1, 1), {}), nullptr);
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 // Base of every engine object (game objects and components). Objects are owned by the hierarchy; everything
 // else holds a Ref<T>, which reads as null once the object is destroyed.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,6 +31,17 @@ public:
     static void DestroyImmediate(Object* object);
     // Keeps a root game object (or a component's root object) alive across single scene loads.
     static void DontDestroyOnLoad(Object* object);
+
+    // Makes an object that is neither a game object nor a component (a texture, a sprite, a clip made at run
+    // time). The runtime owns it until Destroy or the end of the runtime.
+    template <typename T, typename... Args>
+    static T* Create(Args&&... args) {
+        auto object = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
+        T* raw = object.get();
+        Adopt(std::move(object));
+        return raw;
+    }
+    static void Adopt(std::unique_ptr<Object> object);
 
     // Handle-table slot; used by Ref<T>.
     std::uint32_t RefSlot() const { return slot_; }
