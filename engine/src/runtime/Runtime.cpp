@@ -9,6 +9,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/StartupHooks.h"
 #include "engine/runtime/Time.h"
 #include "object/World.h"
 #include "routine/Scheduler.h"
@@ -48,6 +49,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
     Application::ResetQuit();
     scheduler_ = std::make_unique<Scheduler>();
     world_ = std::make_unique<World>();
+    StartupHooks::RunAll();
 }
 
 Runtime::~Runtime() {

@@ -17,6 +17,7 @@
 //  11. deferred destroys: OnDisable, OnDestroy, then the object is freed and its Refs read as null
 // Awake and OnEnable run when an object first becomes active (on creation, AddComponent or SetActive), not in
 // a phase.
+// Start-up hooks (engine/runtime/StartupHooks.h) run when the runtime is constructed, before any scene loads.
 #include <chrono>
 #include <functional>
 #include <memory>
