@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Application.h"
 
 namespace player {
@@ -55,7 +56,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
-void StartServices() {}
-void StopServices() {}
+void StartServices() { engine::PlayerPrefs::Open(engine::Application::persistentDataPath()); }
+
+void StopServices() {
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::Close();
+}
 
 }  // namespace player
