@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/json/JsonFwd.h"
 #include "engine/object/SceneManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
         player::StopServices();
         if (!options.dump.empty()) {
             std::ofstream out(options.dump);
-            out << DumpHierarchy().dump(2) << '\n';
+            out << DumpHierarchy().dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
             if (!out) Log::Error("Cannot write the hierarchy dump to " + options.dump);
         }
         Log::Info("Ternwick stopped after " + std::to_string(Time::frameCount) + " frames");
