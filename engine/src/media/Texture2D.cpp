@@ -1,14 +1,22 @@
 #include "engine/media/Texture2D.h"
 
-#include "engine/media/Sprite.h"
 #include "engine/runtime/Log.h"
+#include "media/MediaTexts.h"
 
 namespace engine {
 
+namespace {
+std::size_t PixelCount(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+}  // namespace
+
 Texture2D::Texture2D(int width, int height)
-    : width_(width > 0 ? width : 0),
-      height_(height > 0 ? height : 0),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {}
+    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), pixels_(PixelCount(width_, height_)) {}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool) : Texture2D(width, height) {
+    format_ = format;
+}
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
@@ -24,7 +32,7 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
 
 void Texture2D::SetPixels32(std::vector<Color32> pixels) {
     if (pixels.size() != pixels_.size()) {
-        Log::Error("SetPixels32 needs width x height pixels");
+        Log::Error(media_texts::kSetPixelsSize);
         return;
     }
     pixels_ = std::move(pixels);
@@ -33,23 +41,7 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels) {
 void Texture2D::Reinitialize(int width, int height) {
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{});
-}
-
-Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
-    if (!texture || rect.x < 0 || rect.y < 0 || rect.xMax() > float(texture->width()) ||
-        rect.yMax() > float(texture->height()) || rect.width <= 0 || rect.height <= 0) {
-        Log::Error("Sprite::Create needs a rectangle inside the texture");
-        return nullptr;
-    }
-    auto sprite = std::unique_ptr<Sprite>(new Sprite());
-    sprite->texture_ = texture;
-    sprite->rect_ = rect;
-    sprite->pivot_ = Vector2::Scale(pivot, rect.size());
-    sprite->pixelsPerUnit_ = pixelsPerUnit;
-    Sprite* raw = sprite.get();
-    Adopt(std::move(sprite));
-    return raw;
+    pixels_.assign(PixelCount(width_, height_), Color32{});
 }
 
 }  // namespace engine

@@ -15,15 +15,15 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, Resources::Loader>& Loaders() {
-    static std::map<std::string, Resources::Loader> loaders;
+std::map<std::string, Resources::MultiLoader>& Loaders() {
+    static std::map<std::string, Resources::MultiLoader> loaders;
     return loaders;
 }
 
 struct Entry {
     std::filesystem::path file;  // empty for assets added in code
     std::string extension;
-    std::unique_ptr<Object> asset;
+    std::vector<std::unique_ptr<Object>> assets;  // one, or several made from one file
     bool failed = false;
 };
 
@@ -37,20 +37,23 @@ public:
         entries.clear();
     }
 
-    Object* Load(Entry& entry, const std::string& name) {
-        if (entry.asset || entry.failed || entry.file.empty()) return entry.asset.get();
+    void Load(Entry& entry, const std::string& name) {
+        if (!entry.assets.empty() || entry.failed || entry.file.empty()) return;
+        std::vector<std::unique_ptr<Object>> assets;
         if (entry.extension == ".json") {
-            entry.asset.reset(LoadPrefab(entry.file, name));
+            if (GameObject* prefab = LoadPrefab(entry.file, name)) assets.emplace_back(prefab);
         } else if (auto found = Loaders().find(entry.extension); found != Loaders().end()) {
-            entry.asset = found->second(entry.file, name);
+            assets = found->second(entry.file, name);
         }
-        if (!entry.asset) {
+        std::erase(assets, nullptr);
+        if (assets.empty()) {
             entry.failed = true;
             Log::Error("Asset '" + name + "' could not be loaded from " + entry.file.filename().string());
-            return nullptr;
+            return;
         }
-        entry.asset->SetName(entry.asset->GetName().empty() ? LastSegment(name) : entry.asset->GetName());
-        return entry.asset.get();
+        for (auto& asset : assets)
+            if (asset->GetName().empty()) asset->SetName(LastSegment(name));
+        entry.assets = std::move(assets);
     }
 
     static std::string LastSegment(const std::string& name) {
@@ -87,7 +90,7 @@ void Index(AssetCatalogue& catalogue, const std::filesystem::path& folder, const
         if (prefabsOnly && extension != ".json") continue;
         if (!prefabsOnly && extension != ".json" && !Loaders().count(extension)) continue;
         std::string name = prefix + relative.replace_extension().generic_string();
-        catalogue.entries[name].push_back(Entry{it->path(), extension, nullptr});
+        catalogue.entries[name].push_back(Entry{it->path(), extension, {}});
     }
     if (error) Log::Error("Cannot read the assets folder " + folder.string() + ": " + error.message());
 }
@@ -105,8 +108,11 @@ Object* Resources::LoadObject(std::string_view name, const std::function<bool(Ob
     AssetCatalogue& catalogue = Catalogue();
     auto found = catalogue.entries.find(name);
     if (found == catalogue.entries.end()) return nullptr;
-    for (Entry& entry : found->second)
-        if (Object* asset = catalogue.Load(entry, found->first); asset && accepts(asset)) return asset;
+    for (Entry& entry : found->second) {
+        catalogue.Load(entry, found->first);
+        for (auto& asset : entry.assets)
+            if (accepts(asset.get())) return asset.get();
+    }
     return nullptr;
 }
 
@@ -114,7 +120,8 @@ std::string Resources::NameOf(const Object* asset) {
     if (!asset || !Runtime::Exists()) return {};
     for (auto& [name, list] : Catalogue().entries)
         for (auto& entry : list)
-            if (entry.asset.get() == asset) return name;
+            for (auto& owned : entry.assets)
+                if (owned.get() == asset) return name;
     return {};
 }
 
@@ -125,10 +132,20 @@ std::vector<std::string> Resources::Names() {
 }
 
 void Resources::Add(std::string name, std::unique_ptr<Object> asset) {
-    Catalogue().entries[std::move(name)].push_back(Entry{{}, {}, std::move(asset)});
+    Entry entry;
+    entry.assets.push_back(std::move(asset));
+    Catalogue().entries[std::move(name)].push_back(std::move(entry));
 }
 
 void Resources::RegisterLoader(std::string extension, Loader load) {
+    RegisterMultiLoader(std::move(extension), [load = std::move(load)](const auto& file, const auto& name) {
+        std::vector<std::unique_ptr<Object>> assets;
+        assets.push_back(load(file, name));
+        return assets;
+    });
+}
+
+void Resources::RegisterMultiLoader(std::string extension, MultiLoader load) {
     Loaders()[std::move(extension)] = std::move(load);
 }
 

@@ -38,6 +38,11 @@ public:
     using Loader =
         std::function<std::unique_ptr<Object>(const std::filesystem::path& file, const std::string& name)>;
     static void RegisterLoader(std::string extension, Loader load);
+    // For a file kind that gives several assets under one name (an image: its texture and a sprite over
+    // it); Load<T> takes the first of the file's assets that is a T. An empty list means the file is bad.
+    using MultiLoader = std::function<std::vector<std::unique_ptr<Object>>(const std::filesystem::path& file,
+                                                                           const std::string& name)>;
+    static void RegisterMultiLoader(std::string extension, MultiLoader load);
 
     // Assets stay loaded while the runtime lives (nothing here can tell which are still referenced), so this
     // frees nothing; it exists for callers that release memory after a scene change.
