@@ -4,13 +4,143 @@
 
 namespace mossgrove::core_texts {
 
-// Main-thread dispatcher
+// ---- Main-thread dispatcher ----
+
 inline constexpr std::string_view kDispatcherHostName = "[MainThreadDispatcher]";
 inline constexpr std::string_view kDispatcherActionFailed =
     "A main-thread action failed; the rest run next frame: ";
 
-// Loading overlay
+// ---- Loading overlay ----
+
 inline constexpr std::string_view kOverlayShownFormat = "Loading overlay requesters: ";
 inline constexpr std::string_view kSecondaryOverlayFormat = "Match wait overlay requesters: ";
+
+// ---- Player store ----
+
+// Default texts of a profile that has not been filled yet. The picture default is shared by every record
+// that carries a picture reference.
+inline constexpr std::string_view kDefaultPictureRef = "avatar-default";
+inline constexpr std::string_view kDefaultProfileText = "profile-default";
+
+// PlayerPrefs keys, in the order sign-out deletes them. Keys 6, 7 and the two backups hold protected text.
+inline constexpr std::string_view kKeyPlayerId = "player.id";
+inline constexpr std::string_view kKeyPlayerName = "player.name";
+inline constexpr std::string_view kKeyLevel = "player.level";
+inline constexpr std::string_view kKeyPictureRef = "player.picture";
+inline constexpr std::string_view kKeyProfileText = "player.profileText";
+inline constexpr std::string_view kKeyAccessToken = "session.accessToken";
+inline constexpr std::string_view kKeyRefreshToken = "session.refreshToken";
+inline constexpr std::string_view kKeyExtraText1 = "player.extraText1";
+inline constexpr std::string_view kKeyXp = "player.xp";
+inline constexpr std::string_view kKeyNextLevelXp = "player.nextLevelXp";
+inline constexpr std::string_view kKeyExtraValue1 = "player.extraValue1";
+inline constexpr std::string_view kKeyExtraValue2 = "player.extraValue2";
+inline constexpr std::string_view kKeyExtraValue3 = "player.extraValue3";
+inline constexpr std::string_view kKeyExtraText2 = "player.extraText2";
+inline constexpr std::string_view kKeyExtraValue4 = "player.extraValue4";
+inline constexpr std::string_view kKeyExtraValue5 = "player.extraValue5";
+inline constexpr std::string_view kKeyExtraText3 = "player.extraText3";
+inline constexpr std::string_view kKeyExtraValue6 = "player.extraValue6";
+inline constexpr std::string_view kKeyExtraValue7 = "player.extraValue7";
+inline constexpr std::string_view kKeyExtraValue8 = "player.extraValue8";
+inline constexpr std::string_view kKeyCurrentItemKind = "player.currentItemKind";
+inline constexpr std::string_view kKeyCurrentItemCount = "player.currentItemCount";
+inline constexpr std::string_view kKeyExtraValue9 = "player.extraValue9";
+inline constexpr std::string_view kKeyAccessTokenBackup = "session.accessToken.backup";
+inline constexpr std::string_view kKeyRefreshTokenBackup = "session.refreshToken.backup";
+
+// An owned item is active when its kind and state are these (exact comparison).
+inline constexpr std::string_view kActiveItemKind = "frame";
+inline constexpr std::string_view kActiveItemState = "active";
+// The web API client passes a status that contains this text when the service revoked the session.
+inline constexpr std::string_view kTokensRevokedStatus = "session-revoked";
+
+// Presence words: logs say whether a token is stored, never what it is.
+inline constexpr std::string_view kTokenPresent = "present";
+inline constexpr std::string_view kTokenMissing = "missing";
+inline constexpr std::string_view kYes = "yes";
+inline constexpr std::string_view kNo = "no";
+inline constexpr std::string_view kOn = "on";
+inline constexpr std::string_view kOff = "off";
+
+inline constexpr std::string_view kStoreItemCount = "Player store: profile applied, items: ";
+inline constexpr std::string_view kStoreSaved = "Player store: profile saved, refresh token ";
+inline constexpr std::string_view kStoreNoRecord = "Player store: no profile record to apply";
+inline constexpr std::string_view kStoreTokensRestored = "Player store: tokens restored from their backups";
+inline constexpr std::string_view kStoreAccessRestored =
+    "Player store: the access token was missing; restoring it from its backup";
+inline constexpr std::string_view kStoreRefreshRestored =
+    "Player store: the refresh token was missing; restoring it from its backup";
+inline constexpr std::string_view kStoreHasAccessToken =
+    "Player store: access token {}, refresh token {} -> {}";
+inline constexpr std::string_view kStoreTryRestore = "Player store: signed in {}, access token {}";
+inline constexpr std::string_view kStoreTokenWithoutPlayer =
+    "Player store: an access token is stored but no player is signed in; loading the profile";
+inline constexpr std::string_view kStoreSavedLogin = "Player store: access token {}, saved player id {}";
+inline constexpr std::string_view kStoreValidating = "Player store: validating the saved session";
+inline constexpr std::string_view kStoreSessionValid = "Player store: the saved session is valid";
+inline constexpr std::string_view kStoreNoSession = "Player store: no access token and no saved player id";
+inline constexpr std::string_view kStoreHalfSession =
+    "Player store: only part of a session is stored (token or player id); not a valid session";
+inline constexpr std::string_view kStoreBothTokens = "Player store: access token {}, refresh token {}";
+inline constexpr std::string_view kStoreRefreshMissing =
+    "Player store: an access token is stored without a refresh token";
+inline constexpr std::string_view kStoreMemoryNotStored =
+    "Player store: tokens are held in memory but not stored; saving the profile";
+inline constexpr std::string_view kStoreStoredNotMemory =
+    "Player store: tokens are stored but not held in memory; loading the profile";
+inline constexpr std::string_view kStoreEnsureContext = "ensure refresh token";
+inline constexpr std::string_view kStoreEnsureDetail = "stored access {}, stored refresh {}";
+inline constexpr std::string_view kStoreRefreshStillMissing =
+    "Player store: the refresh token is still missing after restoring from the backup";
+inline constexpr std::string_view kStoreRefreshFound = "Player store: the refresh token is stored again";
+inline constexpr std::string_view kStoreClearingTokens = "Player store: clearing the tokens";
+inline constexpr std::string_view kStoreClearTokensStack = "Player store: tokens cleared from\n";
+inline constexpr std::string_view kStoreTokensCleared = "Player store: tokens and their backups cleared";
+inline constexpr std::string_view kStoreStatus = "Player store: session status ";
+inline constexpr std::string_view kStoreStatusKeepsTokens =
+    "Player store: the status does not revoke the session; tokens kept";
+inline constexpr std::string_view kStoreClearingSession = "Player store: clearing the session";
+inline constexpr std::string_view kStoreBeforeClear = "before sign-out";
+inline constexpr std::string_view kStoreAfterClear = "after sign-out";
+inline constexpr std::string_view kStoreNoSessionClient =
+    "Player store: no session client in this scene; its status line is left alone";
+inline constexpr std::string_view kStoreSessionCleared = "Player store: session cleared";
+inline constexpr std::string_view kStoreReloading = "Player store: signed out; reloading the scene";
+inline constexpr std::string_view kStoreStoredState = "Player store [{}]: player {} '{}'";
+inline constexpr std::string_view kStoreStoredAccess = " | access token ";
+inline constexpr std::string_view kStoreStoredRefresh = " | refresh token ";
+inline constexpr std::string_view kStoreTrace = "Player store trace ";
+inline constexpr std::string_view kStoreTraceSeparator = " | ";
+inline constexpr std::string_view kStoreTraceLogging = "Player store: token trace ";
+inline constexpr std::string_view kStoreSetProfileContext = "set profile";
+inline constexpr std::string_view kStoreSetProfileFor = "applying the profile of ";
+inline constexpr std::string_view kStoreProfileSetContext = "profile set";
+inline constexpr std::string_view kStoreProfileSetDetail = "profile applied and saved";
+inline constexpr std::string_view kStoreCollecting = "Player store: collecting the active items";
+inline constexpr std::string_view kStoreActiveItem = "Player store: active item ";
+inline constexpr std::string_view kStoreInactiveItem = "Player store: item ";
+inline constexpr std::string_view kStoreItemSeparator = " | ";
+inline constexpr std::string_view kStoreTokenReprotected =
+    "Player store: a token stored in plain form by an earlier version is now protected";
+inline constexpr std::string_view kStoreTokenNotProtected =
+    "Player store: a token could not be protected and was not stored";
+inline constexpr std::string_view kStoreLegacyNotProtected =
+    "Player store: a token stored in plain form could not be protected; it is left as it is";
+
+// ---- Session data store ----
+
+inline constexpr std::string_view kSessionNoRecord = "Session data: no session record to apply";
+inline constexpr std::string_view kSessionBadPayload = "Session data: the session payload was not applied: ";
+
+// ---- Level progression ----
+
+inline constexpr std::string_view kLevelNoRecord =
+    "Level progression: no signed-in profile to add experience to";
+inline constexpr std::string_view kLevelBadAmount =
+    "Level progression: ignored an experience amount that is not a number";
+inline constexpr std::string_view kLevelXp = "Level progression: experience {}";
+inline constexpr std::string_view kLevelLevel = "Level progression: level {}";
+inline constexpr std::string_view kLevelNext = "Level progression: next level at {}";
 
 }  // namespace mossgrove::core_texts

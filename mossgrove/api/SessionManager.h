@@ -1,0 +1,27 @@
+#pragma once
+// The session client: start-up sign-in, user-data refresh and sign-out against the web service. So far it
+// holds its singleton slot (the first copy survives scene loads) and the one-line status under the sign-in
+// form.
+#include <string>
+#include <string_view>
+
+#include "engine/object/Behaviour.h"
+
+namespace mossgrove {
+
+class SessionManager : public engine::MonoBehaviour {
+public:
+    static SessionManager* Instance();
+    static void SetInstance(SessionManager* instance);
+
+    const std::string& statusText() const { return statusText_; }
+    void SetStatusText(std::string_view text) { statusText_ = text; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::string statusText_;
+};
+
+}  // namespace mossgrove

@@ -1,0 +1,11 @@
+#pragma once
+// Fixed texts of the lobby, profile, shop and list screens: object names and log texts.
+#include <string_view>
+
+namespace mossgrove::screens_texts {
+
+// ---- Scene reloader ----
+
+inline constexpr std::string_view kReloaderHostName = "[SceneReloader]";
+
+}  // namespace mossgrove::screens_texts
