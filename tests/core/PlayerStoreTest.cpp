@@ -20,6 +20,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SecretProtection.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -47,24 +48,7 @@ constexpr std::array<std::string_view, 4> kTokenKeys = {texts::kKeyAccessToken, 
                                                         texts::kKeyAccessTokenBackup,
                                                         texts::kKeyRefreshTokenBackup};
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "ternwick-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing_support::TempFolder;
 
 std::shared_ptr<UserDataRecord> MakeRecord(int id, std::string name, std::string_view access,
                                            std::string_view refresh,

@@ -11,30 +11,13 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SecretProtection.h"
+#include "support/TempFolder.h"
 
 namespace prefs_test {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "ternwick-prefs-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing_support::TempFolder;
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -45,7 +28,7 @@ protected:
         engine::SecretProtection::UseKeyFile({});
     }
 
-    TempFolder temp_;
+    TempFolder temp_{"ternwick-prefs"};
 };
 
 inline std::string ReadFile(const fs::path& path) {
