@@ -36,13 +36,13 @@ void ClosePipe(int (&fds)[2]) {
 }
 
 // Reads the peer's first stdout line within the start limit.
-std::string ReadFirstLine(int fd) {
+std::string ReadFirstLine(int fd, std::chrono::milliseconds limit) {
     std::string line;
-    auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    auto deadline = std::chrono::steady_clock::now() + limit;
     while (line.find('\n') == std::string::npos) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                           std::chrono::steady_clock::now());
-        if (left.count() <= 0) throw std::runtime_error("test peer did not report its ports in time");
+        if (left.count() <= 0) throw std::runtime_error("node script printed no line in time");
         pollfd entry{fd, POLLIN, 0};
         int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;
@@ -51,7 +51,7 @@ std::string ReadFirstLine(int fd) {
         char chunk[512];
         ssize_t count = ::read(fd, chunk, sizeof chunk);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) throw std::runtime_error("test peer exited before it reported its ports: " + line);
+        if (count <= 0) throw std::runtime_error("node script exited before it printed a line: " + line);
         line.append(chunk, static_cast<std::size_t>(count));
     }
     return line.substr(0, line.find('\n'));
@@ -95,9 +95,14 @@ PeerJson Request(int port, const std::string& path, const PeerJson* body) {
     return PeerJson::parse(reply);
 }
 
-}  // namespace
+struct Child {
+    pid_t pid = -1;
+    int stdinFd = -1;
+    int stdoutFd = -1;
+};
 
-Peer::Peer(std::vector<std::string> args, std::string script) {
+// `node <peers dir>/<script> <args...>` with pipes on its stdin and stdout; stderr is shared with ours.
+Child SpawnNode(const std::string& script, const std::vector<std::string>& args) {
     int input[2] = {-1, -1};
     int output[2] = {-1, -1};
     if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) {
@@ -116,28 +121,54 @@ Peer::Peer(std::vector<std::string> args, std::string script) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    int spawned = posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
+    Child child;
+    int spawned = posix_spawnp(&child.pid, "node", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);
     ::close(output[1]);
-    stdinFd_ = input[1];
     if (spawned != 0) {
-        pid_ = -1;
+        ::close(input[1]);
         ::close(output[0]);
-        ::close(stdinFd_);
         throw std::runtime_error(SystemError("cannot start node", spawned));
     }
+    child.stdinFd = input[1];
+    child.stdoutFd = output[0];
+    return child;
+}
+
+// Closes the child's stdin, asks it to end, and kills it if it lingers; always reaps it.
+void EndChild(pid_t pid, int stdinFd) {
+    if (stdinFd >= 0) ::close(stdinFd);
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    auto deadline = std::chrono::steady_clock::now() + kExitLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pid_t done = ::waitpid(pid, nullptr, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+Peer::Peer(std::vector<std::string> args, std::string script) {
+    Child child = SpawnNode(script, args);
+    pid_ = child.pid;
+    stdinFd_ = child.stdinFd;
     try {
-        auto ports = PeerJson::parse(ReadFirstLine(output[0]));
+        auto ports = PeerJson::parse(ReadFirstLine(child.stdoutFd, kStartLimit));
         control_ = ports.at("control").get<int>();
         socket_ = ports.at("socket").get<int>();
         http_ = ports.at("http").get<int>();
     } catch (...) {
-        ::close(output[0]);
+        ::close(child.stdoutFd);
         Stop();
         throw;
     }
-    ::close(output[0]);  // the peer writes nothing more to stdout
+    ::close(child.stdoutFd);  // the peer writes nothing more to stdout
 }
 
 Peer::~Peer() {
@@ -145,23 +176,9 @@ Peer::~Peer() {
 }
 
 void Peer::Stop() {
-    if (stdinFd_ >= 0) ::close(stdinFd_);
-    stdinFd_ = -1;
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    auto deadline = std::chrono::steady_clock::now() + kExitLimit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        pid_t done = ::waitpid(pid_, nullptr, WNOHANG);
-        if (done == pid_ || (done < 0 && errno != EINTR)) {
-            pid_ = -1;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ::kill(pid_, SIGKILL);
-    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    EndChild(pid_, stdinFd_);
     pid_ = -1;
+    stdinFd_ = -1;
 }
 
 std::string Peer::SocketUrl() const {
@@ -176,6 +193,22 @@ PeerJson Peer::Get(const std::string& path) const {
 }
 PeerJson Peer::Post(const std::string& path, const PeerJson& body) const {
     return Request(control_, path, &body);
+}
+
+std::string RunNodeScript(const std::string& script, const std::vector<std::string>& args,
+                          std::chrono::milliseconds limit) {
+    Child child = SpawnNode(script, args);
+    std::string line;
+    try {
+        line = ReadFirstLine(child.stdoutFd, limit);
+    } catch (...) {
+        ::close(child.stdoutFd);
+        EndChild(child.pid, child.stdinFd);
+        throw;
+    }
+    ::close(child.stdoutFd);
+    EndChild(child.pid, child.stdinFd);
+    return line;
 }
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {

@@ -42,6 +42,11 @@ private:
     int http_ = 0;
 };
 
+// Runs `node <peers dir>/<script> <args...>` and returns the first line it prints (without the newline), then ends
+// it. Throws std::runtime_error when it cannot start or prints no line within `limit`.
+std::string RunNodeScript(const std::string& script, const std::vector<std::string>& args,
+                          std::chrono::milliseconds limit);
+
 // Polls `condition` until it holds or `limit` passes; true when it held. For waits on real peers, whose
 // timing the test cannot control; the assertion is on the condition, never on the time taken.
 bool WaitFor(const std::function<bool()>& condition,
