@@ -1,6 +1,7 @@
 "use strict";
 // The npm socket.io-client's side of bench_socket: connects to the test peer, has it emit a burst and a paced
-// series of stamped events, and prints {"eventsPerSecond":..,"p50Us":..,"p99Us":..} as one JSON line.
+// series of stamped events and a prebuilt firehose, and prints
+// {"eventsPerSecond":..,"firehosePerSecond":..,"p50Us":..,"p99Us":..} as one JSON line.
 // Usage: node bench-client.js <socket url> <control port> <burst count> <paced count>
 const http = require("http");
 const { io } = require("socket.io-client");
@@ -13,7 +14,11 @@ function control(path, body) {
     const payload = JSON.stringify(body);
     const request = http.request({ host: "127.0.0.1", port: Number(controlPort), path, method: "POST",
                                    headers: { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(payload) } },
-                                 (response) => { response.resume(); response.on("end", resolve); });
+                                 (response) => {
+                                   const chunks = [];
+                                   response.on("data", (chunk) => chunks.push(chunk));
+                                   response.on("end", () => resolve(JSON.parse(Buffer.concat(chunks).toString())));
+                                 });
     request.on("error", reject);
     request.end(payload);
   });
@@ -43,6 +48,18 @@ async function main() {
   await control("/emit", { event: "burst", count: Number(burstCount), stamp: true });
   await burstDone;
 
+  let fireReceived = 0;
+  let fireStamp = 0;
+  let fireLast = 0;
+  const fireDone = new Promise((resolve) => {
+    socket.on("firehose", () => {
+      fireLast = now();
+      if (++fireReceived === Number(burstCount)) resolve();
+    });
+  });
+  fireStamp = (await control("/emit", { event: "firehose", count: Number(burstCount), prebuilt: true })).stamp;
+  await fireDone;
+
   const latencies = [];
   const pacedDone = new Promise((resolve) => {
     socket.on("paced", (index, stamp) => {
@@ -57,6 +74,7 @@ async function main() {
   latencies.sort((a, b) => a - b);
   process.stdout.write(JSON.stringify({
     eventsPerSecond: Number(burstCount) / ((lastArrival - firstStamp) / 1e6),
+    firehosePerSecond: Number(burstCount) / ((fireLast - fireStamp) / 1e6),
     p50Us: percentile(latencies, 0.5),
     p99Us: percentile(latencies, 0.99),
   }) + "\n");

@@ -124,7 +124,8 @@ function delay(ms) {
 }
 
 // Emits `event` to every connected client. With `count`, emits it count times with arguments
-// [index, (stamp: monotonic microseconds,) ...args], paced by `intervalMs` when given.
+// [index, (stamp: monotonic microseconds,) ...args], paced by `intervalMs` when given; `prebuilt` writes all the
+// frames at once, without stamps, and answers with the time of that write (payloads under 64 KiB).
 async function emit(body) {
   const event = body.event;
   const args = Array.isArray(body.args) ? body.args : [];
@@ -136,11 +137,30 @@ async function emit(body) {
     }
     return { sent: 1 };
   }
+  if (body.prebuilt) {
+    // The same frames socket.io would send, built up front and written in one go, so that the server's own
+    // per-event cost does not limit what a client can be shown to receive. The reply says when the write began.
+    const frames = [];
+    for (let i = 0; i < body.count; ++i) {
+      const payload = Buffer.from("42" + JSON.stringify([event, i, ...args]));
+      const header = payload.length < 126 ? Buffer.from([0x81, payload.length])
+                                          : Buffer.from([0x81, 126, payload.length >> 8, payload.length & 255]);
+      frames.push(header, payload);
+    }
+    const whole = Buffer.concat(frames);
+    const stamp = now();
+    for (const socket of sockets()) socket.conn.transport.socket._socket.write(whole);
+    return { sent: body.count, stamp };
+  }
+  // A burst is corked, so that the server writes it in large pieces however fast the client reads.
+  const corked = body.intervalMs ? [] : sockets().map((socket) => socket.conn.transport.socket._socket);
+  corked.forEach((raw) => raw.cork());
   for (let i = 0; i < body.count; ++i) {
     if (body.intervalMs) await delay(body.intervalMs);
     const head = body.stamp ? [i, now()] : [i];
     io.emit(event, ...head, ...args);
   }
+  corked.forEach((raw) => raw.uncork());
   return { sent: body.count };
 }
 

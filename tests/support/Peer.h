@@ -42,8 +42,8 @@ private:
     int http_ = 0;
 };
 
-// Runs `node <peers dir>/<script> <args...>` and returns the first line it prints (without the newline), then ends
-// it. Throws std::runtime_error when it cannot start or prints no line within `limit`.
+// Runs `node <peers dir>/<script> <args...>` and returns the first line it prints (without the newline), then
+// ends it. Throws std::runtime_error when it cannot start or prints no line within `limit`.
 std::string RunNodeScript(const std::string& script, const std::vector<std::string>& args,
                           std::chrono::milliseconds limit);
 
