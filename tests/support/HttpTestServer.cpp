@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -20,7 +21,7 @@
 #include <boost/beast/ssl.hpp>
 #pragma GCC diagnostic pop
 
-namespace test {
+namespace testing_support {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -32,7 +33,8 @@ namespace {
 
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -47,8 +49,8 @@ void UseSelfSignedCertificate(ssl::context& context) {
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(cert, name);
     X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
     X509_add_ext(cert, san, -1);
@@ -117,26 +119,29 @@ template <typename Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {
 public:
     template <typename... Args>
-    Session(HttpTestServer::Impl& server, Args&&... args) : server_(server), stream_(std::forward<Args>(args)...) {}
+    Session(HttpTestServer::Impl& server, Args&&... args)
+        : server_(server), stream_(std::forward<Args>(args)...) {}
 
     void Start() {
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
             Read();
         } else {
-            stream_.async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code e) {
-                if (e) {
-                    self->server_.Count(&HttpTestServer::Impl::failedHandshakes);
-                    return self->Close();
-                }
-                self->Read();
-            });
+            stream_.async_handshake(ssl::stream_base::server,
+                                    [self = this->shared_from_this()](beast::error_code e) {
+                                        if (e) {
+                                            self->server_.Count(&HttpTestServer::Impl::failedHandshakes);
+                                            return self->Close();
+                                        }
+                                        self->Read();
+                                    });
         }
     }
 
 private:
     void Read() {
-        http::async_read(stream_, buffer_, request_,
-                         [self = this->shared_from_this()](beast::error_code e, std::size_t) { self->OnRequest(e); });
+        http::async_read(
+            stream_, buffer_, request_,
+            [self = this->shared_from_this()](beast::error_code e, std::size_t) { self->OnRequest(e); });
     }
 
     void OnRequest(beast::error_code error) {
@@ -185,9 +190,9 @@ private:
         } else {
             response_.prepare_payload();
         }
-        http::async_write(stream_, response_, [self = this->shared_from_this()](beast::error_code, std::size_t) {
-            self->Close();
-        });
+        http::async_write(
+            stream_, response_,
+            [self = this->shared_from_this()](beast::error_code, std::size_t) { self->Close(); });
     }
 
     void Close() {
@@ -214,7 +219,8 @@ void HttpTestServer::Impl::Accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
         if (error) return;
         if (tls) {
-            std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), *tls)->Start();
+            std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), *tls)
+                ->Start();
         } else {
             std::make_shared<Session<beast::tcp_stream>>(*this, std::move(socket))->Start();
         }
@@ -242,10 +248,42 @@ HttpTestServer::~HttpTestServer() {
     impl_->thread.join();
 }
 
-std::uint16_t HttpTestServer::Port() const { return impl_->port; }
+std::uint16_t HttpTestServer::ClosedPort() {
+    asio::io_context io;
+    tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
+    return acceptor.local_endpoint().port();
+}
+
+std::string HttpTestServer::SendRaw(std::uint16_t port, std::string_view bytes,
+                                    std::chrono::milliseconds timeout) {
+    asio::io_context io;
+    tcp::socket socket(io);
+    std::string request(bytes);
+    std::string reply;
+    char chunk[4096];
+    std::function<void()> readSome = [&] {
+        socket.async_read_some(asio::buffer(chunk), [&](beast::error_code error, std::size_t count) {
+            reply.append(chunk, count);
+            if (!error) readSome();
+        });
+    };
+    socket.async_connect(tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port),
+                         [&](beast::error_code error) {
+                             if (error) return;
+                             asio::async_write(socket, asio::buffer(request),
+                                               [&](beast::error_code, std::size_t) { readSome(); });
+                         });
+    io.run_for(timeout);
+    return reply;
+}
+
+std::uint16_t HttpTestServer::Port() const {
+    return impl_->port;
+}
 
 std::string HttpTestServer::Url(std::string_view path) const {
-    return std::string(impl_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(Port()) + std::string(path);
+    return std::string(impl_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(Port()) +
+           std::string(path);
 }
 
 void HttpTestServer::Script(std::string path, Reply reply) {
@@ -276,4 +314,4 @@ std::size_t HttpTestServer::FailedHandshakes() const {
     return impl_->failedHandshakes;
 }
 
-}  // namespace test
+}  // namespace testing_support

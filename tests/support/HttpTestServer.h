@@ -1,8 +1,8 @@
 #pragma once
 // A real HTTP server for engine-level web request tests: its own thread, 127.0.0.1, a free port.
 // Replies are scripted per path; every request is recorded with its headers in the order received.
-// Each reply closes its connection. With Tls::SelfSigned it speaks HTTPS with a fresh self-signed certificate,
-// which a client that checks certificates must refuse.
+// Each reply closes its connection. With Tls::SelfSigned it speaks HTTPS with a fresh self-signed
+// certificate, which a client that checks certificates must refuse.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace test {
+namespace testing_support {
 
 class HttpTestServer {
 public:
@@ -26,7 +26,9 @@ public:
         std::chrono::milliseconds delay{0};  // before the reply is written
         bool chunked = false;                // chunked transfer coding instead of Content-Length
     };
-    static Reply Text(std::string body, int status = 200) { return Reply{status, {}, std::move(body), {}, false}; }
+    static Reply Text(std::string body, int status = 200) {
+        return Reply{status, {}, std::move(body), {}, false};
+    }
     static Reply Redirect(std::string location, int status = 302) {
         return Reply{status, {{"Location", std::move(location)}}, {}, {}, false};
     }
@@ -46,6 +48,13 @@ public:
     ~HttpTestServer();
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+    // A loopback port that nothing listens on (it was free a moment ago).
+    static std::uint16_t ClosedPort();
+    // Sends `bytes` as they are to 127.0.0.1:`port` and returns what comes back until the peer closes (or the
+    // time-out passes), for requests no well-behaved client would send.
+    static std::string SendRaw(std::uint16_t port, std::string_view bytes,
+                               std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     std::uint16_t Port() const;
     // "http://127.0.0.1:<port><path>" (https with TLS).
@@ -69,4 +78,4 @@ private:
     std::shared_ptr<Impl> impl_;
 };
 
-}  // namespace test
+}  // namespace testing_support

@@ -10,6 +10,7 @@
 #include "engine/net/Url.h"
 #include "engine/runtime/Log.h"
 #include "net/Beast.h"
+#include "net/HttpSyntax.h"
 
 namespace engine {
 
@@ -21,14 +22,9 @@ using tcp = asio::ip::tcp;
 namespace {
 
 constexpr auto kReadTimeout = std::chrono::seconds(10);
+constexpr auto kDrainTime = std::chrono::seconds(1);
 constexpr std::size_t kMaxConnections = 16;
 constexpr std::size_t kMaxQueued = 8;
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::vector<LoopbackRequest::Pair> ParseQuery(std::string_view query) {
     std::vector<LoopbackRequest::Pair> pairs;
@@ -37,8 +33,9 @@ std::vector<LoopbackRequest::Pair> ParseQuery(std::string_view query) {
         std::string_view item = query.substr(0, amp);
         if (!item.empty()) {
             auto eq = item.find('=');
-            pairs.emplace_back(UnescapeUrl(item.substr(0, eq)),
-                               eq == std::string_view::npos ? std::string() : UnescapeUrl(item.substr(eq + 1)));
+            pairs.emplace_back(UnescapeUrl(item.substr(0, eq)), eq == std::string_view::npos
+                                                                    ? std::string()
+                                                                    : UnescapeUrl(item.substr(eq + 1)));
         }
         if (amp == std::string_view::npos) break;
         query.remove_prefix(amp + 1);
@@ -53,7 +50,8 @@ namespace detail {
 class Session;
 
 struct LoopbackCore : std::enable_shared_from_this<LoopbackCore> {
-    LoopbackCore(std::string prefix, std::size_t limit) : pathPrefix(std::move(prefix)), maxRequestBytes(limit) {}
+    LoopbackCore(std::string prefix, std::size_t limit)
+        : pathPrefix(std::move(prefix)), maxRequestBytes(limit) {}
 
     asio::io_context io;
     tcp::acceptor acceptor{io};
@@ -108,7 +106,7 @@ public:
                                 });
     }
 
-    void Reply(int status, std::string body, std::string contentType) {
+    void Reply(int status, std::string body, std::string contentType, bool drain = false) {
         if (replied_) return;
         replied_ = true;
         auto response = std::make_shared<http::response<http::string_body>>();
@@ -121,7 +119,10 @@ public:
         response->prepare_payload();
         stream_.expires_after(kReadTimeout);
         http::async_write(stream_, *response,
-                          [self = shared_from_this(), response](beast::error_code, std::size_t) { self->Close(); });
+                          [self = shared_from_this(), response, drain](beast::error_code error, std::size_t) {
+                              if (drain && !error) return self->Drain();
+                              self->Close();
+                          });
     }
 
     void Close() {
@@ -131,32 +132,56 @@ public:
     }
 
 private:
+    // A refused request may still be arriving. Closing with unread data would reset the connection and could
+    // wipe the refusal before the client reads it, so the rest is read and dropped for a moment first.
     void Refuse(int status, std::string_view why) {
         Log::Warning(std::string(http_text::kListenerBadRequest) + std::string(why));
-        Reply(status, std::string(why), "text/plain; charset=utf-8");
+        Reply(status, std::string(why), "text/plain; charset=utf-8", true);
+    }
+
+    void Drain() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(kDrainTime);
+        DrainSome();
+    }
+
+    void DrainSome() {
+        stream_.async_read_some(asio::buffer(discard_),
+                                [self = shared_from_this()](beast::error_code e, std::size_t) {
+                                    if (e) return self->Close();
+                                    self->DrainSome();
+                                });
     }
 
     void OnHeader(beast::error_code error, std::size_t bytes) {
         if (error == http::error::header_limit) return Refuse(431, "request header too large");
-        if (error) return error == http::error::end_of_stream || error == beast::error::timeout ||
-                                  error == asio::error::operation_aborted
-                              ? Close()
-                              : Refuse(400, "malformed request");
+        if (error)
+            return error == http::error::end_of_stream || error == beast::error::timeout ||
+                           error == asio::error::operation_aborted
+                       ? Close()
+                       : Refuse(400, "malformed request");
+        // The header and the body together stay within the limit; a declared length over it is refused
+        // before any of the body is read.
         std::size_t left = core_.maxRequestBytes > bytes ? core_.maxRequestBytes - bytes : 0;
+        if (parser_->content_length() && *parser_->content_length() > left)
+            return Refuse(413, "request too large");
         parser_->body_limit(left);
-        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code e, std::size_t) {
-            self->OnRequest(e);
-        });
+        http::async_read(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code e, std::size_t) { self->OnRequest(e); });
     }
 
     void OnRequest(beast::error_code error) {
         if (error == http::error::body_limit) return Refuse(413, "request too large");
-        if (error) return error == beast::error::timeout || error == asio::error::operation_aborted
-                              ? Close()
-                              : Refuse(400, "malformed request");
+        if (error)
+            return error == beast::error::timeout || error == asio::error::operation_aborted
+                       ? Close()
+                       : Refuse(400, "malformed request");
         stream_.expires_never();
         auto request = parser_->release();
-        if (!core_.IsLoopbackHost(request[http::field::host])) return Refuse(400, "host is not this listener");
+        if (!core_.IsLoopbackHost(request[http::field::host]))
+            return Refuse(400, "host is not this listener");
 
         auto exchange = std::make_shared<detail::LoopbackExchange>();
         exchange->target = std::string(request.target());
@@ -185,6 +210,7 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     bool replied_ = false;
+    char discard_[4096] = {};
 };
 
 LoopbackExchange::~LoopbackExchange() {
@@ -249,16 +275,26 @@ bool LoopbackCore::IsLoopbackHost(std::string_view host) const {
     std::string suffix = ":" + std::to_string(port);
     if (!host.ends_with(suffix)) return false;
     host.remove_suffix(suffix.size());
-    return host == "127.0.0.1" || SameText(host, "localhost");
+    return host == "127.0.0.1" || http_syntax::EqualsIgnoringCase(host, "localhost");
 }
 
 }  // namespace detail
 
-const std::string& LoopbackRequest::Method() const { return exchange_->method; }
-const std::string& LoopbackRequest::Target() const { return exchange_->target; }
-const std::string& LoopbackRequest::Path() const { return exchange_->path; }
-const std::vector<LoopbackRequest::Pair>& LoopbackRequest::Query() const { return exchange_->query; }
-const std::string& LoopbackRequest::Body() const { return exchange_->body; }
+const std::string& LoopbackRequest::Method() const {
+    return exchange_->method;
+}
+const std::string& LoopbackRequest::Target() const {
+    return exchange_->target;
+}
+const std::string& LoopbackRequest::Path() const {
+    return exchange_->path;
+}
+const std::vector<LoopbackRequest::Pair>& LoopbackRequest::Query() const {
+    return exchange_->query;
+}
+const std::string& LoopbackRequest::Body() const {
+    return exchange_->body;
+}
 
 std::optional<std::string> LoopbackRequest::QueryParameter(std::string_view name) const {
     for (const auto& [key, value] : exchange_->query) {
@@ -269,7 +305,7 @@ std::optional<std::string> LoopbackRequest::QueryParameter(std::string_view name
 
 std::optional<std::string> LoopbackRequest::Header(std::string_view name) const {
     for (const auto& [key, value] : exchange_->headers) {
-        if (SameText(key, name)) return value;
+        if (http_syntax::EqualsIgnoringCase(key, name)) return value;
     }
     return std::nullopt;
 }
@@ -292,7 +328,9 @@ LoopbackListener::LoopbackListener(std::string pathPrefix, std::uint16_t port, s
     if (pathPrefix_.empty() || pathPrefix_.front() != '/') pathPrefix_.insert(pathPrefix_.begin(), '/');
 }
 
-LoopbackListener::~LoopbackListener() { Close(); }
+LoopbackListener::~LoopbackListener() {
+    Close();
+}
 
 bool LoopbackListener::Start() {
     if (closed_) return false;
@@ -307,7 +345,8 @@ bool LoopbackListener::Start() {
     if (!error) core->acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (!error) core->port = core->acceptor.local_endpoint(error).port();
     if (error) {
-        Log::Error(std::string(http_text::kListenerBindFailed) + std::to_string(port_) + ": " + error.message());
+        Log::Error(std::string(http_text::kListenerBindFailed) + std::to_string(port_) + ": " +
+                   error.message());
         return false;
     }
     core->Accept();
@@ -325,7 +364,9 @@ bool LoopbackListener::Start() {
     return true;
 }
 
-std::uint16_t LoopbackListener::Port() const { return core_ ? core_->port : 0; }
+std::uint16_t LoopbackListener::Port() const {
+    return core_ ? core_->port : 0;
+}
 
 std::string LoopbackListener::Prefix() const {
     return "http://127.0.0.1:" + std::to_string(Port()) + pathPrefix_;

@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "net/HttpSyntax.h"
+
 namespace engine {
 
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsUnreserved(char c) { return IsAlpha(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
+bool IsAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsUnreserved(char c) {
+    return IsAlpha(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
 bool IsSubDelim(char c) {
     return c == '!' || c == '$' || c == '&' || c == '\'' || c == '(' || c == ')' || c == '*' || c == '+' ||
            c == ',' || c == ';' || c == '=';
@@ -24,11 +32,9 @@ int HexValue(char c) {
     return -1;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string ToLower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), Lower);
+    std::transform(out.begin(), out.end(), out.begin(), http_syntax::AsciiLower);
     return out;
 }
 
@@ -126,7 +132,8 @@ std::optional<std::string> NormaliseComponent(std::string_view text, std::string
         }
         auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte >= 0x7F) return std::nullopt;
-        if (!IsUnreserved(c) && !IsSubDelim(c) && c != ':' && c != '@' && extraAllowed.find(c) == std::string_view::npos)
+        if (!IsUnreserved(c) && !IsSubDelim(c) && c != ':' && c != '@' &&
+            extraAllowed.find(c) == std::string_view::npos)
             return std::nullopt;
     }
     return Unescape(text, false, [](unsigned char byte) { return !IsUnreserved(static_cast<char>(byte)); });
@@ -171,8 +178,8 @@ int DefaultPort(std::string_view scheme) {
 
 // Structural characters stay escaped in the display form so that it still splits the same way.
 bool KeepForDisplay(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F || std::string_view("%/?#[]@&=+;").find(static_cast<char>(byte)) !=
-                                                 std::string_view::npos;
+    return byte < 0x20 || byte == 0x7F ||
+           std::string_view("%/?#[]@&=+;").find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
 std::string DisplayComponent(const std::string& escaped) {
@@ -182,8 +189,12 @@ std::string DisplayComponent(const std::string& escaped) {
 
 }  // namespace
 
-std::string EscapeUrl(std::string_view text) { return Escape(text, true); }
-std::string EscapeDataString(std::string_view text) { return Escape(text, false); }
+std::string EscapeUrl(std::string_view text) {
+    return Escape(text, true);
+}
+std::string EscapeDataString(std::string_view text) {
+    return Escape(text, false);
+}
 std::string UnescapeUrl(std::string_view text) {
     return Unescape(text, true, [](unsigned char) { return false; });
 }
@@ -270,13 +281,16 @@ std::optional<Uri> Uri::Parse(std::string_view text) {
 
     auto path = NormaliseComponent(rest, "/");
     if (!path) return std::nullopt;
-    uri.path_ = uri.hasAuthority_ || (!path->empty() && path->front() == '/') ? RemoveDotSegments(*path) : *path;
+    uri.path_ =
+        uri.hasAuthority_ || (!path->empty() && path->front() == '/') ? RemoveDotSegments(*path) : *path;
     if (uri.hasAuthority_ && uri.path_.empty()) uri.path_ = "/";
     if (!uri.hasAuthority_ && uri.path_.empty()) return std::nullopt;  // "x:" alone names nothing
     return uri;
 }
 
-int Uri::Port() const { return explicitPort_ ? *explicitPort_ : DefaultPort(scheme_); }
+int Uri::Port() const {
+    return explicitPort_ ? *explicitPort_ : DefaultPort(scheme_);
+}
 
 std::vector<std::string> Uri::Segments() const {
     std::vector<std::string> segments;
@@ -313,7 +327,11 @@ std::string Uri::Build(bool unescaped) const {
     return out;
 }
 
-std::string Uri::AbsoluteUri() const { return Build(false); }
-std::string Uri::ToString() const { return Build(true); }
+std::string Uri::AbsoluteUri() const {
+    return Build(false);
+}
+std::string Uri::ToString() const {
+    return Build(true);
+}
 
 }  // namespace engine

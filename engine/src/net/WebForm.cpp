@@ -44,19 +44,25 @@ std::string RandomBoundary() {
     return boundary;
 }
 
-void Append(std::vector<std::uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+void Append(std::vector<std::uint8_t>& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
 
 }  // namespace
 
 void WebForm::AddField(std::string name, std::string value) {
-    fields_.push_back(Field{std::move(name), std::vector<std::uint8_t>(value.begin(), value.end()), false, {}, {}});
+    fields_.push_back(
+        Field{std::move(name), std::vector<std::uint8_t>(value.begin(), value.end()), false, {}, {}});
 }
 
-void WebForm::AddField(std::string name, int value) { AddField(std::move(name), std::to_string(value)); }
+void WebForm::AddField(std::string name, int value) {
+    AddField(std::move(name), std::to_string(value));
+}
 
 void WebForm::AddBinaryData(std::string name, std::vector<std::uint8_t> data, std::string fileName,
                             std::string mimeType) {
-    fields_.push_back(Field{std::move(name), std::move(data), true, std::move(fileName), std::move(mimeType)});
+    fields_.push_back(
+        Field{std::move(name), std::move(data), true, std::move(fileName), std::move(mimeType)});
 }
 
 bool WebForm::IsMultipart() const {
@@ -72,7 +78,8 @@ WebForm::Encoded WebForm::Encode() const {
             if (!body.empty()) body += '&';
             body += EscapeUrl(field.name);
             body += '=';
-            body += EscapeUrl(std::string_view(reinterpret_cast<const char*>(field.data.data()), field.data.size()));
+            body += EscapeUrl(
+                std::string_view(reinterpret_cast<const char*>(field.data.data()), field.data.size()));
         }
         Append(encoded.body, body);
         return encoded;
@@ -94,8 +101,8 @@ WebForm::Encoded WebForm::Encode() const {
         std::string head = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" +
                            QuotedHeaderText(field.name) + "\"";
         if (field.binary) {
-            head += "; filename=\"" + QuotedHeaderText(field.fileName) + "\"\r\nContent-Type: " +
-                    HeaderToken(field.mimeType, "application/octet-stream");
+            head += "; filename=\"" + QuotedHeaderText(field.fileName) +
+                    "\"\r\nContent-Type: " + HeaderToken(field.mimeType, "application/octet-stream");
         } else {
             head += "\r\nContent-Type: text/plain; charset=utf-8";
         }

@@ -6,30 +6,23 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequestPump.h"
 #include "engine/runtime/Log.h"
+#include "net/HttpSyntax.h"
 #include "net/WebRequestState.h"
 
 namespace engine {
 
+using http_syntax::IsToken;
+
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
+    return http_syntax::EqualsIgnoringCase(a, b);
 }
-
-bool IsTokenChar(char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-    return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-}
-
-bool IsToken(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsTokenChar); }
 
 // Headers that frame the message: curl writes them from the request itself.
 bool IsFramingHeader(std::string_view name) {
-    return SameName(name, "Content-Length") || SameName(name, "Transfer-Encoding") || SameName(name, "Host") ||
-           SameName(name, "Connection");
+    return SameName(name, "Content-Length") || SameName(name, "Transfer-Encoding") ||
+           SameName(name, "Host") || SameName(name, "Connection");
 }
 
 const std::vector<std::uint8_t> kNoBytes;
@@ -41,32 +34,46 @@ const std::vector<WebRequest::Header> kNoHeaders;
 
 std::string_view ToString(WebRequestResult result) {
     switch (result) {
-        case WebRequestResult::InProgress: return "InProgress";
-        case WebRequestResult::Success: return "Success";
-        case WebRequestResult::ConnectionError: return "ConnectionError";
-        case WebRequestResult::ProtocolError: return "ProtocolError";
-        case WebRequestResult::DataProcessingError: return "DataProcessingError";
+        case WebRequestResult::InProgress:
+            return "InProgress";
+        case WebRequestResult::Success:
+            return "Success";
+        case WebRequestResult::ConnectionError:
+            return "ConnectionError";
+        case WebRequestResult::ProtocolError:
+            return "ProtocolError";
+        case WebRequestResult::DataProcessingError:
+            return "DataProcessingError";
     }
     return "Unknown";
 }
 
-bool WebRequestAsyncOperation::IsDone() const { return !state_ || state_->done; }
+bool WebRequestAsyncOperation::IsDone() const {
+    return !state_ || state_->done;
+}
 
 void WebRequestAsyncOperation::OnCompleted(Callback callback) const {
     if (!state_ || state_->disposed || !callback) return;
     state_->callbacks.push_back(std::move(callback));
-    if (state_->done) WebRequestPump::Current().QueueNotification(state_);
+    if (state_->done && Runtime::Exists()) WebRequestPump::Current().QueueNotification(state_);
 }
 
-WebRequest::WebRequest(std::string url, std::string method) : state_(std::make_shared<detail::WebRequestState>()) {
+WebRequest::WebRequest(std::string url, std::string method)
+    : state_(std::make_shared<detail::WebRequestState>()) {
     state_->url = std::move(url);
     state_->method = std::move(method);
     state_->owner = this;
 }
 
-WebRequest WebRequest::Get(std::string url) { return WebRequest(std::move(url), "GET"); }
-WebRequest WebRequest::Head(std::string url) { return WebRequest(std::move(url), "HEAD"); }
-WebRequest WebRequest::Delete(std::string url) { return WebRequest(std::move(url), "DELETE"); }
+WebRequest WebRequest::Get(std::string url) {
+    return WebRequest(std::move(url), "GET");
+}
+WebRequest WebRequest::Head(std::string url) {
+    return WebRequest(std::move(url), "HEAD");
+}
+WebRequest WebRequest::Delete(std::string url) {
+    return WebRequest(std::move(url), "DELETE");
+}
 
 WebRequest WebRequest::Post(std::string url, const WebForm& form) {
     WebRequest request(std::move(url), "POST");
@@ -123,8 +130,10 @@ void WebRequest::SetUploadData(std::string_view body, std::string contentType) {
 }
 
 bool WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
-    if (!IsToken(name) || IsFramingHeader(name) || value.find_first_of(std::string_view("\r\n\0", 3)) != value.npos) {
-        Log::Error(std::string(http_text::kBadHeader) + (IsToken(name) ? std::string(name) : "(not a token)"));
+    if (!IsToken(name) || IsFramingHeader(name) ||
+        value.find_first_of(std::string_view("\r\n\0", 3)) != value.npos) {
+        Log::Error(std::string(http_text::kBadHeader) +
+                   (IsToken(name) ? std::string(name) : "(not a token)"));
         return false;
     }
     for (auto& header : state_->requestHeaders) {
@@ -144,21 +153,42 @@ std::optional<std::string> WebRequest::GetRequestHeader(std::string_view name) c
     return std::nullopt;
 }
 
-void WebRequest::SetTimeout(int seconds) { state_->timeout = std::max(0, seconds); }
-int WebRequest::Timeout() const { return state_->timeout; }
-void WebRequest::SetRedirectLimit(int limit) { state_->redirectLimit = std::max(0, limit); }
-int WebRequest::RedirectLimit() const { return state_->redirectLimit; }
-void WebRequest::SetDownloadLimit(std::size_t bytes) { state_->downloadLimit = bytes; }
-void WebRequest::SetDownloadDecoder(DownloadDecoder decoder) { state_->decoder = std::move(decoder); }
+void WebRequest::SetTimeout(int seconds) {
+    state_->timeout = std::max(0, seconds);
+}
+int WebRequest::Timeout() const {
+    return state_->timeout;
+}
+void WebRequest::SetRedirectLimit(int limit) {
+    state_->redirectLimit = std::max(0, limit);
+}
+int WebRequest::RedirectLimit() const {
+    return state_->redirectLimit;
+}
+void WebRequest::SetDownloadLimit(std::size_t bytes) {
+    state_->downloadLimit = bytes;
+}
+void WebRequest::SetDownloadDecoder(DownloadDecoder decoder) {
+    state_->decoder = std::move(decoder);
+}
 
-WebRequestAsyncOperation WebRequest::SendWebRequest() {
+// A request goes out once; a second send is a caller's mistake, logged and ignored.
+bool WebRequest::MarkSent() {
     if (state_->sent) {
         Log::Error(std::string(http_text::kSentTwice) + state_->method);
-        return WebRequestAsyncOperation(state_);
+        return false;
     }
     state_->sent = true;
-    WebRequestPump::Current().Start(state_);
+    return true;
+}
+
+WebRequestAsyncOperation WebRequest::SendWebRequest() {
+    if (MarkSent()) WebRequestPump::Current().Start(state_);
     return WebRequestAsyncOperation(state_);
+}
+
+void WebRequest::SendBlocking() {
+    if (MarkSent()) WebRequestPump::RunBlocking(*state_);
 }
 
 void WebRequest::Abort() {
@@ -174,14 +204,30 @@ void WebRequest::Dispose() {
     if (state_->pump) state_->pump->Stop(*state_);
 }
 
-const std::string& WebRequest::Url() const { return state_->url; }
-const std::string& WebRequest::Method() const { return state_->method; }
-bool WebRequest::IsDone() const { return state_->done; }
-WebRequestResult WebRequest::Result() const { return state_->result; }
-std::int64_t WebRequest::ResponseCode() const { return state_->responseCode; }
-const std::string& WebRequest::Error() const { return state_->done ? state_->error : kNoText; }
-const std::vector<std::uint8_t>& WebRequest::Data() const { return state_->done ? state_->body : kNoBytes; }
-const std::any& WebRequest::DownloadedContent() const { return state_->done ? state_->content : kNoContent; }
+const std::string& WebRequest::Url() const {
+    return state_->url;
+}
+const std::string& WebRequest::Method() const {
+    return state_->method;
+}
+bool WebRequest::IsDone() const {
+    return state_->done;
+}
+WebRequestResult WebRequest::Result() const {
+    return state_->result;
+}
+std::int64_t WebRequest::ResponseCode() const {
+    return state_->responseCode;
+}
+const std::string& WebRequest::Error() const {
+    return state_->done ? state_->error : kNoText;
+}
+const std::vector<std::uint8_t>& WebRequest::Data() const {
+    return state_->done ? state_->body : kNoBytes;
+}
+const std::any& WebRequest::DownloadedContent() const {
+    return state_->done ? state_->content : kNoContent;
+}
 
 std::string WebRequest::Text() const {
     const auto& bytes = Data();

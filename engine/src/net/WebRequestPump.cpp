@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/net/HttpTexts.h"
 #include "engine/runtime/Log.h"
+#include "net/HttpSyntax.h"
 #include "net/WebRequestState.h"
 
 namespace engine {
@@ -30,13 +32,14 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
         text.remove_suffix(1);
     return text;
 }
 
-// Called once per header line, status lines of redirects and interim replies included: each status line starts
-// a new reply, so only the final reply's headers remain.
+// Called once per header line, status lines of redirects and interim replies included: each status line
+// starts a new reply, so only the final reply's headers remain.
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto& state = *static_cast<WebRequestState*>(user);
     std::size_t bytes = size * count;
@@ -56,7 +59,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     }
     auto colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0) return bytes;  // the blank line, or not a header
-    state.responseHeaders.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+    state.responseHeaders.emplace_back(std::string(Trim(line.substr(0, colon))),
+                                       std::string(Trim(line.substr(colon + 1))));
     return bytes;
 }
 
@@ -79,8 +83,8 @@ void SetOutcome(WebRequestState& state, CURLcode code) {
     switch (code) {
         case CURLE_OK:
             if (state.responseCode >= 400) {
-                fail(R::ProtocolError,
-                     state.statusLine.empty() ? "HTTP " + std::to_string(state.responseCode) : state.statusLine);
+                fail(R::ProtocolError, state.statusLine.empty() ? "HTTP " + std::to_string(state.responseCode)
+                                                                : state.statusLine);
             } else {
                 state.result = R::Success;
             }
@@ -88,13 +92,17 @@ void SetOutcome(WebRequestState& state, CURLcode code) {
         case CURLE_OPERATION_TIMEDOUT:
             state.responseCode = 0;
             return fail(R::ConnectionError, std::string(http_text::kTimeout));
-        case CURLE_COULDNT_CONNECT: return fail(R::ConnectionError, std::string(http_text::kCannotConnect));
+        case CURLE_COULDNT_CONNECT:
+            return fail(R::ConnectionError, std::string(http_text::kCannotConnect));
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return fail(R::ConnectionError, std::string(http_text::kCannotResolve));
-        case CURLE_TOO_MANY_REDIRECTS: return fail(R::ConnectionError, std::string(http_text::kRedirectLimit));
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return fail(R::ConnectionError, std::string(http_text::kCannotResolve));
+        case CURLE_TOO_MANY_REDIRECTS:
+            return fail(R::ConnectionError, std::string(http_text::kRedirectLimit));
         case CURLE_UNSUPPORTED_PROTOCOL:
             return fail(R::ConnectionError, std::string(http_text::kUnsupportedProtocol));
-        case CURLE_URL_MALFORMAT: return fail(R::ConnectionError, std::string(http_text::kMalformedUrl));
+        case CURLE_URL_MALFORMAT:
+            return fail(R::ConnectionError, std::string(http_text::kMalformedUrl));
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
@@ -102,7 +110,8 @@ void SetOutcome(WebRequestState& state, CURLcode code) {
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
             return fail(R::ConnectionError, WithDetail(http_text::kTlsFailed, state));
-        case CURLE_FILESIZE_EXCEEDED: return fail(R::DataProcessingError, std::string(http_text::kDownloadLimit));
+        case CURLE_FILESIZE_EXCEEDED:
+            return fail(R::DataProcessingError, std::string(http_text::kDownloadLimit));
         case CURLE_WRITE_ERROR:
             if (state.overLimit) return fail(R::DataProcessingError, std::string(http_text::kDownloadLimit));
             return fail(R::DataProcessingError, WithDetail(curl_easy_strerror(code), state));
@@ -110,9 +119,12 @@ void SetOutcome(WebRequestState& state, CURLcode code) {
             return fail(R::DataProcessingError, WithDetail(curl_easy_strerror(code), state));
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE: return fail(R::ConnectionError, std::string(http_text::kReceiveFailed));
-        case CURLE_SEND_ERROR: return fail(R::ConnectionError, std::string(http_text::kSendFailed));
-        default: return fail(R::ConnectionError, WithDetail(curl_easy_strerror(code), state));
+        case CURLE_PARTIAL_FILE:
+            return fail(R::ConnectionError, std::string(http_text::kReceiveFailed));
+        case CURLE_SEND_ERROR:
+            return fail(R::ConnectionError, std::string(http_text::kSendFailed));
+        default:
+            return fail(R::ConnectionError, WithDetail(curl_easy_strerror(code), state));
     }
 }
 
@@ -133,19 +145,14 @@ void Decode(WebRequestState& state) {
     }
 }
 
-bool IsToken(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-    });
-}
-
 }  // namespace
 
 struct WebRequestPump::Impl {
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, std::shared_ptr<WebRequestState>> active;
     std::vector<std::shared_ptr<WebRequestState>> notifications;
+    // Requests that cannot start; they fail in the next early update, like any other.
+    std::vector<std::pair<std::shared_ptr<WebRequestState>, std::string_view>> refused;
 
     // Frees the transfer's curl objects; the state keeps its outcome.
     static void Release(WebRequestState& state) {
@@ -157,14 +164,14 @@ struct WebRequestPump::Impl {
         state.done = true;
     }
 
-    void Fail(WebRequestState& state, std::string_view error) {
+    static void Fail(WebRequestState& state, std::string_view error) {
         state.result = WebRequestResult::ConnectionError;
         state.error = std::string(error);
         state.responseCode = 0;
         Release(state);
     }
 
-    void Finish(WebRequestState& state, CURLcode code) {
+    static void Finish(WebRequestState& state, CURLcode code) {
         long status = 0;
         curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
         state.responseCode = status;
@@ -173,12 +180,15 @@ struct WebRequestPump::Impl {
         Release(state);
     }
 
-    bool Configure(WebRequestState& state) {
+    static bool Configure(WebRequestState& state) {
         CURL* easy = state.easy;
-        auto set = [&](CURLoption option, auto value) { return curl_easy_setopt(easy, option, value) == CURLE_OK; };
+        auto set = [&](CURLoption option, auto value) {
+            return curl_easy_setopt(easy, option, value) == CURLE_OK;
+        };
         bool ok = set(CURLOPT_URL, state.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
                   set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_NOSIGNAL, 1L) &&
-                  set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, static_cast<long>(state.redirectLimit)) &&
+                  set(CURLOPT_FOLLOWLOCATION, 1L) &&
+                  set(CURLOPT_MAXREDIRS, static_cast<long>(state.redirectLimit)) &&
                   set(CURLOPT_TIMEOUT_MS, static_cast<long>(state.timeout) * 1000L) &&
                   set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L) &&
                   set(CURLOPT_ACCEPT_ENCODING, "") && set(CURLOPT_USERAGENT, "Ternwick/" TERNWICK_VERSION) &&
@@ -197,7 +207,8 @@ struct WebRequestPump::Impl {
             if (method == "POST" || state.hasUpload) {
                 // POSTFIELDS does not copy: the bytes live in the state until the transfer is released.
                 static const char kEmpty[] = "";
-                const char* data = state.upload.empty() ? kEmpty : reinterpret_cast<const char*>(state.upload.data());
+                const char* data =
+                    state.upload.empty() ? kEmpty : reinterpret_cast<const char*>(state.upload.data());
                 ok = ok && set(CURLOPT_POSTFIELDS, data) &&
                      set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(state.upload.size()));
             }
@@ -206,13 +217,14 @@ struct WebRequestPump::Impl {
 
         bool hasContentType = false;
         for (const auto& [name, value] : state.requestHeaders) {
-            hasContentType = hasContentType || curl_strequal(name.c_str(), "Content-Type");
+            hasContentType = hasContentType || http_syntax::EqualsIgnoringCase(name, "Content-Type");
             // "Name;" is curl's way to send a header with an empty value ("Name:" would remove it).
             std::string line = value.empty() ? name + ";" : name + ": " + value;
             state.headerList = curl_slist_append(state.headerList, line.c_str());
         }
         if ((state.hasUpload || method == "POST") && !hasContentType) {
-            std::string type = state.uploadContentType.empty() ? "application/octet-stream" : state.uploadContentType;
+            std::string type =
+                state.uploadContentType.empty() ? "application/octet-stream" : state.uploadContentType;
             state.headerList = curl_slist_append(state.headerList, ("Content-Type: " + type).c_str());
         }
         state.headerList = curl_slist_append(state.headerList, "Expect:");  // no 100-continue round trip
@@ -220,10 +232,24 @@ struct WebRequestPump::Impl {
     }
 };
 
-WebRequestPump::WebRequestPump() : impl_(std::make_unique<Impl>()) {
+namespace {
+void InitialiseCurl() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+}  // namespace
+
+WebRequestPump::WebRequestPump() : impl_(std::make_unique<Impl>()) {
+    InitialiseCurl();
     impl_->multi = curl_multi_init();
+}
+
+void WebRequestPump::RunBlocking(WebRequestState& state) {
+    InitialiseCurl();
+    if (!http_syntax::IsToken(state.method)) return Impl::Fail(state, http_text::kInvalidMethod);
+    state.easy = curl_easy_init();
+    if (!state.easy || !Impl::Configure(state)) return Impl::Fail(state, http_text::kStartFailed);
+    Impl::Finish(state, curl_easy_perform(state.easy));
 }
 
 WebRequestPump::~WebRequestPump() {
@@ -232,37 +258,46 @@ WebRequestPump::~WebRequestPump() {
         impl_->Fail(*state, http_text::kAborted);
     }
     impl_->active.clear();
+    for (auto& [state, error] : impl_->refused) impl_->Fail(*state, http_text::kAborted);
+    impl_->refused.clear();
     for (auto& state : impl_->notifications) state->notificationQueued = false;
     impl_->notifications.clear();
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
-WebRequestPump& WebRequestPump::Current() { return Runtime::Current().Service<WebRequestPump>(); }
+WebRequestPump& WebRequestPump::Current() {
+    return Runtime::Current().Service<WebRequestPump>();
+}
 
 void WebRequestPump::Start(const std::shared_ptr<WebRequestState>& state) {
-    if (!IsToken(state->method)) {
-        impl_->Fail(*state, http_text::kInvalidMethod);
-        QueueNotification(state);
+    state->pump = this;
+    if (!http_syntax::IsToken(state->method)) {
+        impl_->refused.emplace_back(state, http_text::kInvalidMethod);
         return;
     }
     state->easy = curl_easy_init();
     if (!state->easy || !impl_->multi || !impl_->Configure(*state) ||
         curl_multi_add_handle(impl_->multi, state->easy) != CURLM_OK) {
-        impl_->Fail(*state, http_text::kStartFailed);
-        QueueNotification(state);
+        impl_->refused.emplace_back(state, http_text::kStartFailed);
         return;
     }
-    state->pump = this;
     impl_->active.emplace(state->easy, state);
 }
 
 void WebRequestPump::Stop(WebRequestState& state) {
+    std::shared_ptr<WebRequestState> keep;  // the pump's lists may hold the last reference
     auto found = impl_->active.find(state.easy);
-    if (found == impl_->active.end()) return;
-    auto keep = found->second;  // the map may hold the last reference
-    impl_->active.erase(found);
-    curl_multi_remove_handle(impl_->multi, state.easy);
-    impl_->Fail(state, http_text::kAborted);
+    if (found != impl_->active.end()) {
+        keep = found->second;
+        impl_->active.erase(found);
+        curl_multi_remove_handle(impl_->multi, state.easy);
+    }
+    std::erase_if(impl_->refused, [&](const auto& entry) {
+        if (entry.first.get() != &state) return false;
+        keep = entry.first;
+        return true;
+    });
+    if (keep) impl_->Fail(state, http_text::kAborted);
 }
 
 void WebRequestPump::QueueNotification(std::shared_ptr<WebRequestState> state) {
@@ -272,6 +307,10 @@ void WebRequestPump::QueueNotification(std::shared_ptr<WebRequestState> state) {
 }
 
 void WebRequestPump::EarlyUpdate() {
+    for (auto& [state, error] : std::exchange(impl_->refused, {})) {
+        impl_->Fail(*state, error);
+        QueueNotification(state);
+    }
     if (!impl_->active.empty()) {
         int running = 0;
         curl_multi_perform(impl_->multi, &running);
@@ -311,10 +350,12 @@ void WebRequestPump::EarlyUpdate() {
 }
 
 void WebRequestPump::WaitForActivity(std::chrono::milliseconds timeout) {
-    if (impl_->active.empty() || !impl_->notifications.empty()) return;
+    if (impl_->active.empty() || !impl_->notifications.empty() || !impl_->refused.empty()) return;
     curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
 }
 
-std::size_t WebRequestPump::ActiveCount() const { return impl_->active.size(); }
+std::size_t WebRequestPump::ActiveCount() const {
+    return impl_->active.size();
+}
 
 }  // namespace engine

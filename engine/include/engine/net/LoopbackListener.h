@@ -13,11 +13,11 @@
 //   }
 //   listener.Close();
 //
-// The listener runs on its own thread and binds to 127.0.0.1 only. Requests whose path is under the prefix are
-// handed out in arrival order, one per NextRequest (a few wait in line when nobody has asked yet); others get
-// 404. Requests over the size limit, without a loopback Host header or malformed are refused with a 4xx reply.
-// Every reply closes its connection. Start, Stop, Close and NextRequest belong to the thread that owns the
-// listener; a request's getters and Respond may be used from any thread.
+// The listener runs on its own thread and binds to 127.0.0.1 only. Requests whose path is under the prefix
+// are handed out in arrival order, one per NextRequest (a few wait in line when nobody has asked yet); others
+// get 404. Requests over the size limit, without a loopback Host header or malformed are refused with a 4xx
+// reply. Every reply closes its connection. Start, Stop, Close and NextRequest belong to the thread that owns
+// the listener; a request's getters and Respond may be used from any thread.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -66,7 +66,8 @@ public:
 
 private:
     friend struct detail::LoopbackCore;
-    explicit LoopbackRequest(std::shared_ptr<detail::LoopbackExchange> exchange) : exchange_(std::move(exchange)) {}
+    explicit LoopbackRequest(std::shared_ptr<detail::LoopbackExchange> exchange)
+        : exchange_(std::move(exchange)) {}
     std::shared_ptr<detail::LoopbackExchange> exchange_;
 };
 
@@ -81,8 +82,8 @@ public:
     LoopbackListener(const LoopbackListener&) = delete;
     LoopbackListener& operator=(const LoopbackListener&) = delete;
 
-    // Binds 127.0.0.1 and starts the listener's thread. False (with one log line) when the port cannot be bound
-    // or the listener was closed; true at once when already listening.
+    // Binds 127.0.0.1 and starts the listener's thread. False (with one log line) when the port cannot be
+    // bound or the listener was closed; true at once when already listening.
     bool Start();
     bool IsListening() const { return core_ != nullptr; }
     // The bound port (the chosen one when constructed with 0); 0 while not listening.
@@ -90,8 +91,8 @@ public:
     // "http://127.0.0.1:<port><pathPrefix>".
     std::string Prefix() const;
 
-    // The next request under the prefix. Fails with "listener stopped" when the listener stops before one comes
-    // (or "listener not started"). Completes on the listener's thread.
+    // The next request under the prefix. Fails with "listener stopped" when the listener stops before one
+    // comes (or "listener not started"). Completes on the listener's thread.
     Task<LoopbackRequest> NextRequest();
 
     // Stops listening: waiting NextRequest tasks fail, connections close, the thread is joined. Start may be

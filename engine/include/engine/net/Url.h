@@ -5,7 +5,8 @@
 //   EscapeDataString("a b/c")  == "a%20b%2Fc"    RFC 3986 data: everything but A-Z a-z 0-9 - . _ ~ is escaped
 //   Uri::Parse("HTTP://Host:80/a/./b%7e")->ToString() == "http://host/a/b~"
 //
-// Escaping works on bytes: text is taken as UTF-8 and each byte outside the kept set becomes %XX (upper-case hex).
+// Escaping works on bytes: text is taken as UTF-8 and each byte outside the kept set becomes %XX (upper-case
+// hex).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -6,8 +6,8 @@
 //   form.AddBinaryData("avatar", pngBytes, "me.png", "image/png");
 //   WebRequest request = WebRequest::Post(url, form);
 //
-// Without binary parts the body is application/x-www-form-urlencoded (names and values escaped with EscapeUrl);
-// with any binary part it is multipart/form-data, every field a part in the order added.
+// Without binary parts the body is application/x-www-form-urlencoded (names and values escaped with
+// EscapeUrl); with any binary part it is multipart/form-data, every field a part in the order added.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -10,9 +10,9 @@
 //       else Log::Warning(request.Error() + " (" + std::to_string(request.ResponseCode()) + ")");
 //   }
 //
-// SendWebRequest starts the transfer; it finishes in a later frame's early update (WebRequestPump), never inside
-// SendWebRequest and never on another thread. A routine waits with `co_await request.SendWebRequest()`; other
-// code passes a callback to OnCompleted. Destroying the request (for instance because its routine was stopped)
+// SendWebRequest starts the transfer; it finishes in a later frame's early update (WebRequestPump), never
+// inside SendWebRequest and never on another thread. A routine waits by `co_await`ing the send; other code
+// passes a callback to OnCompleted. Destroying the request (for instance because its routine was stopped)
 // aborts the transfer; its callbacks then never run.
 //
 // Outcome: Success for replies below 400; ProtocolError for 4xx and 5xx (the body is still read);
@@ -20,8 +20,8 @@
 // ResponseCode() 0 on time-out or when nothing answered; DataProcessingError when the download went over the
 // size limit or the download decoder refused it. Error() holds the reason text ("" on success).
 //
-// Only http and https are allowed, also for redirects. TLS certificates are always checked against the system's
-// trust store. A WebRequest belongs to the main thread; a moved-from request must not be used.
+// Only http and https are allowed, also for redirects. TLS certificates are always checked against the
+// system's trust store. A WebRequest belongs to the main thread; a moved-from request must not be used.
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -60,7 +60,8 @@ public:
 
 private:
     friend class WebRequest;
-    explicit WebRequestAsyncOperation(std::shared_ptr<detail::WebRequestState> state) : state_(std::move(state)) {}
+    explicit WebRequestAsyncOperation(std::shared_ptr<detail::WebRequestState> state)
+        : state_(std::move(state)) {}
     std::shared_ptr<detail::WebRequestState> state_;
 };
 
@@ -90,7 +91,7 @@ public:
     ~WebRequest();
 
     // Settings; they take effect when the request is sent.
-    // The body to send (an empty body is sent as Content-Length: 0). contentType "" means application/octet-stream.
+    // The body to send (may be empty). An empty content type means application/octet-stream.
     void SetUploadData(std::vector<std::uint8_t> body, std::string contentType);
     void SetUploadData(std::string_view body, std::string contentType);
     // Adds a header, or replaces the value of one set before (keeping its place). Headers go out in the order
@@ -101,7 +102,7 @@ public:
     // Whole-request time-out in seconds; 0 (the default) waits without limit.
     void SetTimeout(int seconds);
     int Timeout() const;
-    // Redirects followed at most (default 32); one more ends the request with ConnectionError. 0 follows none.
+    // Redirects followed at most (default 32); one more ends it with ConnectionError. 0 follows none.
     void SetRedirectLimit(int limit);
     int RedirectLimit() const;
     // Largest body accepted in bytes (after decompression); 0 (the default) means no limit.
@@ -110,6 +111,9 @@ public:
 
     // Starts the transfer. Sending twice logs an error and returns the first send's operation.
     WebRequestAsyncOperation SendWebRequest();
+    // Runs the whole transfer now, blocking the calling thread (up to the time-out, when one is set), for the
+    // rare step that must have the answer before the frame goes on. Needs no runtime; runs no callbacks.
+    void SendBlocking();
     // Stops a transfer in progress now: ConnectionError "Request aborted"; completion callbacks still run.
     void Abort();
     // Stops a transfer in progress and drops its callbacks; the outcome read so far stays readable.
@@ -134,6 +138,7 @@ public:
 
 private:
     friend class WebRequestAsyncOperation;
+    bool MarkSent();
     std::shared_ptr<detail::WebRequestState> state_;
 };
 

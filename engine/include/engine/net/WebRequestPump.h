@@ -1,7 +1,8 @@
 #pragma once
 // The runtime service that moves web requests along: once per frame, in the early update, it runs every
-// transfer as far as the network allows without blocking, finishes the completed ones and runs their callbacks.
-// Requests find it through Runtime::Current(); it goes away with the runtime, aborting what is still running.
+// transfer as far as the network allows without blocking, finishes the completed ones and runs their
+// callbacks. Requests find it through Runtime::Current(); it goes away with the runtime, aborting what is
+// still running.
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -25,8 +26,8 @@ public:
     static WebRequestPump& Current();
 
     void EarlyUpdate() override;
-    // Blocks up to `timeout` until a transfer has something to do (data arrived, a timer is due). For loops that
-    // run frames in real time and would otherwise spin; returns at once when nothing is in flight.
+    // Blocks up to `timeout` until a transfer has something to do (data arrived, a timer is due). For loops
+    // that run frames in real time and would otherwise spin; returns at once when nothing is in flight.
     void WaitForActivity(std::chrono::milliseconds timeout);
     // Transfers started and not yet finished.
     std::size_t ActiveCount() const;
@@ -37,6 +38,7 @@ private:
     void Start(const std::shared_ptr<detail::WebRequestState>& state);
     void Stop(detail::WebRequestState& state);
     void QueueNotification(std::shared_ptr<detail::WebRequestState> state);
+    static void RunBlocking(detail::WebRequestState& state);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
