@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -9,7 +12,6 @@
 #include "engine/net/HttpTexts.h"
 #include "engine/net/Url.h"
 #include "engine/runtime/Log.h"
-#include "net/Beast.h"
 #include "net/HttpSyntax.h"
 
 namespace engine {
