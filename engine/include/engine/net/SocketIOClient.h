@@ -27,16 +27,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/json/JsonFwd.h"
 #include "engine/routine/Task.h"
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;  // the engine's JSON document type (member order kept)
 
 struct SocketIOOptions {
     static constexpr int kUnlimitedAttempts = -1;
