@@ -311,15 +311,12 @@ engine::Routine ApiService::RequestRoutine(Ref<ApiService> owner, std::shared_pt
                                 : RetrySendGetAfterRefresh(owner, request, attempt, slot);
     engine::Coroutine refresh = service->StartCoroutine(service->UnauthorizedRoutine(std::move(retry)));
     co_await refresh;
-    if (!slot->answered) {
-        // The refresh was stopped (its service went away) before it had an outcome.
+    if (slot->retry) co_await slot->retry;
+    // The refresh, or the retry, was stopped before it answered: nobody else will answer the caller.
+    if (!request->settled) {
         Log::Warning(texts::kRefreshEndedUnanswered);
         request->Fail(texts::kSessionRefreshFailed);
-        co_return;
     }
-    if (slot->retry) co_await slot->retry;
-    // The retry's service may have gone with the retry still waiting: nobody else will answer the caller.
-    if (!request->settled) request->Fail(texts::kSessionRefreshFailed);
 }
 
 ApiService::RefreshCallback ApiService::RetrySendJsonAfterRefresh(Ref<ApiService> owner,

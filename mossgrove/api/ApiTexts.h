@@ -36,7 +36,7 @@ inline constexpr std::string_view kUnauthorized = "Web API: unauthorized; refres
 inline constexpr std::string_view kGaveUp = "Web API: still unauthorized after a refreshed token; giving up";
 inline constexpr std::string_view kNoService = "Web API: the API service is gone; the request ends";
 inline constexpr std::string_view kRefreshEndedUnanswered =
-    "Web API: the token refresh ended without an answer; the request ends";
+    "Web API: the token refresh or the retry was stopped before it answered; the request ends";
 
 // ---- Retry after a refresh ----
 

@@ -241,8 +241,11 @@ TEST_F(ApiRequests, EachTransportSendsItsHeadersInOrder) {
         EXPECT_EQ(Header(request, kService), c.serviceValue) << label;
         EXPECT_EQ(Header(request, kType).substr(0, c.type.size()), c.type) << label;
         EXPECT_EQ(OrderOf(request, {kAuth, kService, kType}), c.order) << label;
-        if (c.path == "/json") EXPECT_EQ(request["body"], R"({"firstId":0,"secondId":5,"thirdId":0})");
-        if (c.path == "/form") EXPECT_EQ(request["body"], "name=value");
+        if (c.path == "/json") {
+            EXPECT_EQ(request["body"], R"({"firstId":0,"secondId":5,"thirdId":0})");
+        } else if (c.path == "/form") {
+            EXPECT_EQ(request["body"], "name=value");
+        }
         EXPECT_EQ(request["method"], c.path == "/get" ? "GET" : "POST") << label;
     }
 }
@@ -313,8 +316,9 @@ TEST_F(ApiRequests, EveryOutcomeEndsInExactlyOneCallback) {
             EXPECT_EQ(outcome->error.substr(0, c.errorStart.size()), c.errorStart) << c.name;
         }
         EXPECT_TRUE(Received(kRefreshUrlPath).empty()) << c.name;
-        if (c.status >= 400)
+        if (c.status >= 400) {
             EXPECT_NE(get.error.find("(code " + std::to_string(c.status) + ")"), std::string::npos);
+        }
     }
 }
 
