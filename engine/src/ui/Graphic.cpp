@@ -1,8 +1,12 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/json/JsonFwd.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/serial/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -17,11 +21,21 @@ RectTransform* Graphic::rectTransform() const {
     return gameObject()->rectTransform();
 }
 
-bool Graphic::Raycast(Vector2 worldPoint) const {
-    RectTransform* rect = rectTransform();
-    return rect && rect->worldRect().Contains(worldPoint);
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>(true);
 }
 
-void Graphic::DumpState(Json&) const {}
+bool Graphic::Raycast(Vector2 worldPoint) const {
+    RectTransform* rect = rectTransform();
+    return rect && RectTransformUtility::RectangleContainsScreenPoint(rect, worldPoint);
+}
+
+float Graphic::EffectiveAlpha() const {
+    return color_.a * CanvasGroup::AlphaAbove(gameObject());
+}
+
+void Graphic::DumpState(Json& out) const {
+    out["alpha"] = EffectiveAlpha();
+}
 
 }  // namespace engine

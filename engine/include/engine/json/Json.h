@@ -24,11 +24,9 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonFwd.h"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 // Outcome of TryParse: on success `value` holds the document and `error` is empty; on failure `value` is null
 // and `error` says where and why (never quoting the input, which may hold secrets).

@@ -9,6 +9,7 @@ namespace engine {
 
 class RectTransform;
 class Material;
+class Canvas;
 
 class Graphic : public MonoBehaviour {
 public:
@@ -23,9 +24,15 @@ public:
     void SetMaterial(Object* material) { material_ = material; }
 
     RectTransform* rectTransform() const;
+    // The nearest canvas above (or on) this object; a graphic outside any canvas is neither drawn nor hit.
+    Canvas* canvas() const;
     // Would a click at this point (world space) land on this graphic? Geometry only; the event system adds
-    // canvas groups, activity and order.
+    // canvas groups, masks, activity and order.
     virtual bool Raycast(Vector2 worldPoint) const;
+    // The alpha a renderer would draw with: the colour's alpha times the canvas groups above.
+    float EffectiveAlpha() const;
+    // Sizes the rect to the graphic's content (an image's sprite); nothing for a plain graphic.
+    virtual void SetNativeSize() {}
 
     void DumpState(Json& out) const override;
 

@@ -1,8 +1,12 @@
 #pragma once
-// An event with listeners. Listeners added in code get an id (to remove one); listeners wired in scene files are
-// persistent: a target component and a registered method name. RemoveAllListeners removes the code listeners
-// only. Invoke calls the persistent listeners first, then the code listeners, in the order they were added.
-// Listeners added or removed during Invoke take effect from the next Invoke.
+// An event with listeners. Listeners added in code get an id (to remove one); listeners wired in scene files
+// are persistent: a target component and a registered method name. RemoveAllListeners removes the code
+// listeners only. Invoke calls the persistent listeners first, then the code listeners, in the order they
+// were added. Listeners added or removed during Invoke take effect from the next Invoke. In scene and prefab
+// files an event field holds its persistent listeners:
+//   "onClick": [{"target": {"ref": "Canvas/Panel", "type": "Shop"}, "method": "Buy"}]
+// Instantiate copies the persistent listeners (targets inside the copied tree point to the copies), never the
+// code listeners.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +15,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/serial/TypeRegistry.h"
 
 namespace engine {
 
@@ -47,7 +52,8 @@ public:
     }
 
 private:
-    static void InvokePersistent(const PersistentCall& call);  // defined in UnityEvent.cpp for Event<>-style calls
+    static void InvokePersistent(
+        const PersistentCall& call);  // defined in UnityEvent.cpp for Event<>-style calls
     struct Entry {
         ListenerId id;
         Listener listener;
@@ -67,5 +73,25 @@ void Event<Args...>::InvokePersistent(const PersistentCall& call) {
 }
 
 using UnityEvent = Event<>;
+
+namespace detail {
+Json SavePersistentCalls(const std::vector<PersistentCall>& calls, SerialWriter& writer);
+void LoadPersistentCalls(std::vector<PersistentCall>& calls, const Json& in, SerialReader& reader);
+void CopyPersistentCalls(const std::vector<PersistentCall>& from, std::vector<PersistentCall>& to,
+                         const CloneMap& map);
+}  // namespace detail
+
+template <typename... Args>
+struct FieldCodec<Event<Args...>> {
+    static Json Save(const Event<Args...>& value, SerialWriter& writer) {
+        return detail::SavePersistentCalls(value.persistentCalls(), writer);
+    }
+    static void Load(Event<Args...>& value, const Json& in, SerialReader& reader) {
+        detail::LoadPersistentCalls(value.persistentCalls(), in, reader);
+    }
+    static void Copy(const Event<Args...>& from, Event<Args...>& to, const CloneMap& map) {
+        detail::CopyPersistentCalls(from.persistentCalls(), to.persistentCalls(), map);
+    }
+};
 
 }  // namespace engine

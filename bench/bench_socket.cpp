@@ -1,0 +1,167 @@
+// bench_socket: events per second received and the latency from the server's emit to the event handler, for
+// our Socket.IO client and for the npm socket.io-client on Node.js, in the same run against the same server
+// (the test peer on loopback). Both sides stamp with the monotonic clock, so latencies compare across
+// processes. Usage: bench_socket [burst events] [paced events] [rounds]
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/net/SocketIOClient.h"
+#include "engine/runtime/Log.h"
+#include "support/Peer.h"
+
+namespace {
+
+using engine::Json;
+using namespace std::chrono_literals;
+
+struct Figures {
+    double eventsPerSecond = 0;    // burst through socket.io's emit: bounded by the server as well
+    double firehosePerSecond = 0;  // prebuilt frames written at once: the client's own receiving rate
+    double p50Us = 0;
+    double p99Us = 0;
+};
+
+std::int64_t NowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double Percentile(std::vector<std::int64_t> values, double p) {
+    std::sort(values.begin(), values.end());
+    auto index =
+        std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())));
+    return static_cast<double>(values[index]);
+}
+
+// Our client: the same two phases as bench-client.js.
+Figures MeasureOurs(const engine::test::Peer& peer, int burst, int paced) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool connected = false;
+    int received = 0, fireReceived = 0;
+    std::int64_t firstStamp = 0, lastArrival = 0, fireStamp = 0, fireLast = 0;
+    std::vector<std::int64_t> latencies;
+    latencies.reserve(static_cast<std::size_t>(paced));
+
+    engine::SocketIOOptions options;
+    options.reconnection = false;
+    engine::SocketIOClient client(peer.SocketUrl(), options);
+    client.OnConnected([&] {
+        std::lock_guard lock(mutex);
+        connected = true;
+        changed.notify_all();
+    });
+    client.On("burst", [&](const Json& args) {
+        std::int64_t now = NowUs();
+        std::lock_guard lock(mutex);
+        if (args[0].get<int>() == 0) firstStamp = args[1].get<std::int64_t>();
+        lastArrival = now;
+        if (++received == burst) changed.notify_all();
+    });
+    client.On("firehose", [&](const Json&) {
+        std::int64_t now = NowUs();
+        std::lock_guard lock(mutex);
+        fireLast = now;
+        if (++fireReceived == burst) changed.notify_all();
+    });
+    client.On("paced", [&](const Json& args) {
+        std::int64_t now = NowUs();
+        std::lock_guard lock(mutex);
+        latencies.push_back(now - args[1].get<std::int64_t>());
+        if (static_cast<int>(latencies.size()) == paced) changed.notify_all();
+    });
+    client.Connect();
+    auto wait = [&](auto done) {
+        std::unique_lock lock(mutex);
+        if (!changed.wait_for(lock, 120s, done))
+            throw std::runtime_error("bench_socket: our client timed out");
+    };
+    wait([&] { return connected; });
+    peer.Post("/emit", {{"event", "burst"}, {"count", burst}, {"stamp", true}});
+    wait([&] { return received == burst; });
+    auto fire = peer.Post("/emit", {{"event", "firehose"}, {"count", burst}, {"prebuilt", true}});
+    wait([&] { return fireReceived == burst; });
+    fireStamp = fire.at("stamp").get<std::int64_t>();
+    peer.Post("/emit", {{"event", "paced"}, {"count", paced}, {"stamp", true}, {"intervalMs", 1}});
+    wait([&] { return static_cast<int>(latencies.size()) == paced; });
+
+    std::lock_guard lock(mutex);
+    return {burst / (static_cast<double>(lastArrival - firstStamp) / 1e6),
+            burst / (static_cast<double>(fireLast - fireStamp) / 1e6), Percentile(latencies, 0.5),
+            Percentile(latencies, 0.99)};
+}
+
+Figures MeasureNode(const engine::test::Peer& peer, int burst, int paced) {
+    auto line = engine::test::RunNodeScript(
+        "bench-client.js",
+        {peer.SocketUrl(), std::to_string(peer.ControlPort()), std::to_string(burst), std::to_string(paced)},
+        120s);
+    auto result = Json::parse(line);
+    return {result.at("eventsPerSecond").get<double>(), result.at("firehosePerSecond").get<double>(),
+            result.at("p50Us").get<double>(), result.at("p99Us").get<double>()};
+}
+
+Figures Median(std::vector<Figures> rounds) {
+    auto middle = [&](auto field) {
+        std::vector<double> values;
+        for (auto& round : rounds) values.push_back(round.*field);
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    return {middle(&Figures::eventsPerSecond), middle(&Figures::firehosePerSecond), middle(&Figures::p50Us),
+            middle(&Figures::p99Us)};
+}
+
+void Print(const char* who, const Figures& figures) {
+    std::printf("%-24s emit %8.0f ev/s   firehose %8.0f ev/s   p50 %7.1f us   p99 %7.1f us\n", who,
+                figures.eventsPerSecond, figures.firehosePerSecond, figures.p50Us, figures.p99Us);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int burst = argc > 1 ? std::stoi(argv[1]) : 100000;
+    int paced = argc > 2 ? std::stoi(argv[2]) : 2000;
+    int rounds = argc > 3 ? std::stoi(argv[3]) : 3;
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+        if (level != engine::LogLevel::Info)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    });
+    try {
+        engine::test::Peer peer;
+        std::vector<Figures> ours, node;
+        // A discarded warm-up round lets the server's JIT settle; then the order alternates, so that neither
+        // client always meets the server first.
+        for (int round = -1; round < rounds; ++round) {
+            Figures first, second;
+            bool oursFirst = round % 2 == 0;
+            first = oursFirst ? MeasureOurs(peer, burst, paced) : MeasureNode(peer, burst, paced);
+            second = oursFirst ? MeasureNode(peer, burst, paced) : MeasureOurs(peer, burst, paced);
+            if (round < 0) continue;
+            ours.push_back(oursFirst ? first : second);
+            node.push_back(oursFirst ? second : first);
+            Print("round: engine client", ours.back());
+            Print("round: socket.io-client", node.back());
+        }
+        Figures a = Median(ours), b = Median(node);
+        std::printf("\nmedian of %d rounds, %d burst events, %d paced events (1 ms apart)\n", rounds, burst,
+                    paced);
+        Print("engine client", a);
+        Print("socket.io-client (Node)", b);
+        std::printf(
+            "ratio engine/node: emit throughput %.2fx, firehose throughput %.2fx, p50 %.2fx, p99 %.2fx "
+            "(latency: lower is better)\n",
+            a.eventsPerSecond / b.eventsPerSecond, a.firehosePerSecond / b.firehosePerSecond,
+            a.p50Us / b.p50Us, a.p99Us / b.p99Us);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_socket failed: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

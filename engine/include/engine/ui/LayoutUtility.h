@@ -1,0 +1,21 @@
+#pragma once
+// The sizes a layout reads from an object's layout elements (see LayoutInterfaces.h). Axis 0 is horizontal,
+// 1 vertical. Minimum defaults to 0, preferred to at least the minimum, flexible to 0.
+namespace engine {
+
+class RectTransform;
+
+class LayoutUtility {
+public:
+    static float GetMinSize(const RectTransform* rect, int axis);
+    static float GetPreferredSize(const RectTransform* rect, int axis);
+    static float GetFlexibleSize(const RectTransform* rect, int axis);
+    static float GetMinWidth(const RectTransform* rect) { return GetMinSize(rect, 0); }
+    static float GetPreferredWidth(const RectTransform* rect) { return GetPreferredSize(rect, 0); }
+    static float GetFlexibleWidth(const RectTransform* rect) { return GetFlexibleSize(rect, 0); }
+    static float GetMinHeight(const RectTransform* rect) { return GetMinSize(rect, 1); }
+    static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
+    static float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
+};
+
+}  // namespace engine

@@ -1,0 +1,310 @@
+"use strict";
+// Test peer: a Socket.IO server (the real npm `socket.io`), an HTTP web-service peer (Node's own `http`) and a
+// JSON control API, all bound to 127.0.0.1 on free ports. Prints {"control":P,"socket":P,"http":P} once listening;
+// exits when stdin closes or on SIGTERM.
+//
+// Options: --ping-interval MS, --ping-timeout MS, --tls (the Socket.IO server speaks TLS with fixtures/tls-*.pem).
+const fs = require("fs");
+const http = require("http");
+const https = require("https");
+const path = require("path");
+const { Server } = require("socket.io");
+
+const HOST = "127.0.0.1";
+
+function parseArguments(argv) {
+  const options = { pingInterval: 25000, pingTimeout: 20000, tls: false };
+  for (let i = 0; i < argv.length; ++i) {
+    const name = argv[i];
+    if (name === "--ping-interval") options.pingInterval = Number(argv[++i]);
+    else if (name === "--ping-timeout") options.pingTimeout = Number(argv[++i]);
+    else if (name === "--tls") options.tls = true;
+    else throw new Error(`unknown option ${name}`);
+  }
+  return options;
+}
+
+const options = parseArguments(process.argv.slice(2));
+const now = () => Number(process.hrtime.bigint() / 1000n);  // monotonic microseconds, the clock C++ steady_clock reads
+
+// ---- Socket.IO server ------------------------------------------------------------------------------------------
+
+const socketState = {
+  acceptedToken: null,  // null: every token is accepted
+  received: [],         // what clients emitted, in arrival order
+  connections: [],      // handshakes seen (auth, query, headers) and how they ended
+  silenced: false,      // new connections get no pings
+};
+let io = null;
+let socketServer = null;
+let socketPort = 0;
+
+function silence(socket) {
+  // Stops the server's heartbeat for one connection so that the client has to notice the missing pings.
+  const conn = socket.conn;
+  clearTimeout(conn.pingIntervalTimer);
+  clearTimeout(conn.pingTimeoutTimer);
+  conn.pingIntervalTimer = null;
+  conn.pingTimeoutTimer = null;
+  conn.schedulePing = () => {};
+  conn.resetPingTimeout = () => {};
+}
+
+function startSocketServer(port) {
+  return new Promise((resolve, reject) => {
+    if (options.tls) {
+      const fixtures = path.join(__dirname, "..", "fixtures");
+      socketServer = https.createServer({
+        key: fs.readFileSync(path.join(fixtures, "tls-key.pem")),
+        cert: fs.readFileSync(path.join(fixtures, "tls-cert.pem")),
+      });
+    } else {
+      socketServer = http.createServer();
+    }
+    io = new Server(socketServer, {
+      transports: ["websocket", "polling"],
+      pingInterval: options.pingInterval,
+      pingTimeout: options.pingTimeout,
+      maxHttpBufferSize: 32 * 1024 * 1024,
+    });
+    io.use((socket, next) => {
+      const auth = socket.handshake.auth || {};
+      const entry = {
+        sid: socket.id,
+        auth,
+        query: socket.handshake.query,
+        headers: socket.handshake.headers,
+        accepted: socketState.acceptedToken === null || auth.token === socketState.acceptedToken,
+        open: false,
+        reason: null,
+      };
+      socketState.connections.push(entry);
+      if (!entry.accepted) {
+        const error = new Error("unauthorized: token rejected");
+        error.data = { code: 401 };
+        return next(error);
+      }
+      next();
+    });
+    io.on("connection", (socket) => {
+      const entry = socketState.connections.find((c) => c.sid === socket.id);
+      if (entry) entry.open = true;
+      if (socketState.silenced) silence(socket);
+      socket.onAny((event, ...args) => socketState.received.push({ sid: socket.id, event, args }));
+      socket.on("disconnect", (reason) => {
+        if (entry) {
+          entry.open = false;
+          entry.reason = reason;
+        }
+      });
+    });
+    socketServer.once("error", reject);
+    socketServer.listen(port, HOST, () => {
+      socketPort = socketServer.address().port;
+      resolve();
+    });
+  });
+}
+
+function stopSocketServer() {
+  return new Promise((resolve) => {
+    if (!io) return resolve();
+    const closing = io;
+    io = null;
+    closing.close(() => resolve());
+  });
+}
+
+function sockets() {
+  return io ? [...io.of("/").sockets.values()] : [];
+}
+
+function delay(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// Emits `event` to every connected client. With `count`, emits it count times with arguments
+// [index, (stamp: monotonic microseconds,) ...args], paced by `intervalMs` when given; `prebuilt` writes all the
+// frames at once, without stamps, and answers with the time of that write (payloads under 64 KiB).
+async function emit(body) {
+  const event = body.event;
+  const args = Array.isArray(body.args) ? body.args : [];
+  if (body.count === undefined) {
+    for (const socket of sockets()) {
+      if (body.ack) socket.emit(event, ...args, () => {});
+      else if (body.binary) socket.emit(event, ...args, Buffer.from([1, 2, 3]));
+      else socket.emit(event, ...args);
+    }
+    return { sent: 1 };
+  }
+  if (body.prebuilt) {
+    // The same frames socket.io would send, built up front and written in one go, so that the server's own
+    // per-event cost does not limit what a client can be shown to receive. The reply says when the write began.
+    const frames = [];
+    for (let i = 0; i < body.count; ++i) {
+      const payload = Buffer.from("42" + JSON.stringify([event, i, ...args]));
+      const header = payload.length < 126 ? Buffer.from([0x81, payload.length])
+                                          : Buffer.from([0x81, 126, payload.length >> 8, payload.length & 255]);
+      frames.push(header, payload);
+    }
+    const whole = Buffer.concat(frames);
+    const stamp = now();
+    for (const socket of sockets()) socket.conn.transport.socket._socket.write(whole);
+    return { sent: body.count, stamp };
+  }
+  // A burst is corked, so that the server writes it in large pieces however fast the client reads.
+  const corked = body.intervalMs ? [] : sockets().map((socket) => socket.conn.transport.socket._socket);
+  corked.forEach((raw) => raw.cork());
+  for (let i = 0; i < body.count; ++i) {
+    if (body.intervalMs) await delay(body.intervalMs);
+    const head = body.stamp ? [i, now()] : [i];
+    io.emit(event, ...head, ...args);
+  }
+  corked.forEach((raw) => raw.uncork());
+  return { sent: body.count };
+}
+
+const socketRoutes = {
+  "POST /auth": (body) => {
+    socketState.acceptedToken = body.token === undefined ? null : body.token;
+    return {};
+  },
+  "POST /emit": (body) => emit(body),
+  // Sends one raw Socket.IO packet (after the engine's "4") or one raw WebSocket text frame.
+  "POST /raw": (body) => {
+    for (const socket of sockets()) {
+      if (body.packet !== undefined) socket.conn.write(body.packet);
+      if (body.frame !== undefined) socket.conn.transport.socket.send(body.frame);
+    }
+    return {};
+  },
+  "GET /received": () => socketState.received,
+  "GET /connections": () => socketState.connections,
+  "POST /reset": () => {
+    socketState.received = [];
+    socketState.connections = [];
+    return {};
+  },
+  // mode "disconnect": a Socket.IO disconnect packet; mode "close": the transport is closed under the client.
+  "POST /drop": (body) => {
+    const list = sockets();
+    for (const socket of list) {
+      if (body.mode === "close") socket.conn.close();
+      else socket.disconnect(true);
+    }
+    return { dropped: list.length };
+  },
+  "POST /silence": (body) => {
+    socketState.silenced = body.on !== false;
+    if (socketState.silenced) sockets().forEach(silence);
+    return {};
+  },
+  "POST /stop": async () => {
+    await stopSocketServer();
+    return {};
+  },
+  "POST /start": async () => {
+    if (!io) await startSocketServer(socketPort);
+    return { socket: socketPort };
+  },
+};
+
+// ---- HTTP web-service peer ---------------------------------------------------------------------------------------
+
+const httpState = {
+  scripts: new Map(),  // path -> reply {status, body, bodyBase64, headers, delayMs, destroy}
+  requests: [],        // what arrived, in order
+};
+
+function startHttpServer() {
+  const server = http.createServer((request, response) => {
+    const chunks = [];
+    request.on("data", (chunk) => chunks.push(chunk));
+    request.on("end", async () => {
+      const url = new URL(request.url, `http://${HOST}`);
+      const body = Buffer.concat(chunks);
+      httpState.requests.push({
+        method: request.method,
+        path: url.pathname,
+        query: Object.fromEntries(url.searchParams),
+        rawQuery: url.search.startsWith("?") ? url.search.slice(1) : url.search,
+        headers: request.headers,
+        rawHeaders: request.rawHeaders,
+        body: body.toString("utf8"),
+        bodyBase64: body.toString("base64"),
+      });
+      const reply = httpState.scripts.get(url.pathname) || { status: 404, body: "no reply scripted for this path" };
+      if (reply.delayMs) await delay(reply.delayMs);
+      if (reply.destroy) return request.socket.destroy();
+      const payload = reply.bodyBase64 !== undefined ? Buffer.from(reply.bodyBase64, "base64")
+                                                      : Buffer.from(reply.body || "", "utf8");
+      const headers = Object.assign({ "Content-Length": payload.length }, reply.headers || {});
+      response.writeHead(reply.status || 200, headers);
+      response.end(payload);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, HOST, () => resolve(server)));
+}
+
+const httpRoutes = {
+  // {path, status, body | bodyBase64, headers, delayMs, destroy}: the reply for every later request to path.
+  "POST /http/script": (body) => {
+    httpState.scripts.set(body.path, body);
+    return {};
+  },
+  "GET /http/requests": () => httpState.requests,
+  "POST /http/reset": () => {
+    httpState.scripts.clear();
+    httpState.requests = [];
+    return {};
+  },
+};
+
+// ---- Control API -------------------------------------------------------------------------------------------------
+
+const routes = Object.assign({}, socketRoutes, httpRoutes);
+
+function startControlServer() {
+  const server = http.createServer((request, response) => {
+    const chunks = [];
+    request.on("data", (chunk) => chunks.push(chunk));
+    request.on("end", async () => {
+      const route = routes[`${request.method} ${new URL(request.url, `http://${HOST}`).pathname}`];
+      let status = 200;
+      let result;
+      try {
+        if (!route) throw Object.assign(new Error("no such control route"), { status: 404 });
+        const text = Buffer.concat(chunks).toString("utf8");
+        result = await route(text ? JSON.parse(text) : {});
+      } catch (error) {
+        status = error.status || 500;
+        result = { error: String(error.message || error) };
+      }
+      const payload = JSON.stringify(result === undefined ? {} : result);
+      response.writeHead(status, { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(payload) });
+      response.end(payload);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, HOST, () => resolve(server)));
+}
+
+async function main() {
+  await startSocketServer(0);
+  const httpServer = await startHttpServer();
+  const controlServer = await startControlServer();
+  process.stdout.write(JSON.stringify({
+    control: controlServer.address().port,
+    socket: socketPort,
+    http: httpServer.address().port,
+  }) + "\n");
+}
+
+process.stdin.on("end", () => process.exit(0));
+process.stdin.on("close", () => process.exit(0));
+process.stdin.resume();
+process.on("SIGTERM", () => process.exit(0));
+
+main().catch((error) => {
+  process.stderr.write(`peer failed to start: ${error.stack || error}\n`);
+  process.exit(1);
+});
