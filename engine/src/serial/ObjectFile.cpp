@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/json/Json.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
@@ -83,8 +84,7 @@ public:
                 Mismatch("no object at '" + path->get<std::string>() + "'");
                 continue;
             }
-            std::string typeName =
-                value.contains("type") && value["type"].is_string() ? value["type"].get<std::string>() : "";
+            std::string typeName = GetString(value, "type");
             bool taken = typeName.empty() && pending.accept(target);
             for (std::size_t i = 0; !taken && i < target->components().size(); ++i) {
                 Component* component = target->components()[i].get();
@@ -121,10 +121,10 @@ private:
     GameObject* NewObject(const Json& node, Transform* parent) {
         std::string name = "GameObject";
         if (auto n = node.find("name"); n != node.end() && n->is_string()) name = n->get<std::string>();
-        bool rect = node.value("rect", false);
+        bool rect = GetBool(node, "rect");
         if (auto components = node.find("components"); components != node.end() && components->is_array())
             for (auto& entry : *components)
-                if (entry.is_object() && entry.value("type", "") == "RectTransform") rect = true;
+                if (GetString(entry, "type") == "RectTransform") rect = true;
         return ObjectAccess::NewAsleep(std::move(name), rect, parent);
     }
 
@@ -149,7 +149,7 @@ private:
         // A placed prefab's components are matched by type, in order; a plain object adds each entry.
         std::map<const TypeInfo*, std::size_t> seen;
         for (auto& entry : components) {
-            std::string typeName = entry.is_object() ? entry.value("type", "") : "";
+            std::string typeName = GetString(entry, "type");
             const TypeInfo* type = TypeRegistry::Find(typeName);
             if (!type) {
                 Log::Warning(std::string(file_) + ": " + PathOf(object) + ": unknown component type '" +

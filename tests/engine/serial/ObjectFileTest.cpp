@@ -153,3 +153,22 @@ TEST_F(Serial, ResourcesNeverReachOutsideTheCatalogue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Serial, MistypedStructureIsReportedNotThrown) {
+    const char* files[] = {
+        R"({"objects": [{"name": "a", "rect": "yes", "components": [{"type": 5}, {"type": ["Linker"]}]}]})",
+        R"({"objects": [{"name": 7, "active": "no", "children": {"name": "x"}, "components": {"type": "Linker"}}]})",
+        R"({"objects": [{"components": [{"type": "Linker", "self": {"ref": 3}, "prefab": {"asset": 1}}]}, 5]})",
+        R"({"objects": {"name": "not an array"}})",
+        R"([1, 2, 3])",
+    };
+    for (const char* text : files) {
+        Scene* scene = SceneManager::CreateScene("mistyped");
+        EXPECT_NO_THROW(ObjectFile::BuildScene(Json::parse(text), "mistyped", *scene)) << text;
+    }
+    EXPECT_FALSE(log.Entries().empty());
+}
+
+}  // namespace

@@ -2,22 +2,11 @@
 // What the legacy text generator lays text out with, and the legacy text's style enumerations.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Alignment.h"
 
 namespace engine {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
