@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serial/AssetProject.h"
 #include "engine/serial/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -458,7 +459,10 @@ TEST_F(EntrySceneSound, TheSceneWiresTheManagerToItsClipsAndSwitches) {
     }
     ASSERT_TRUE(manager->muteToggleA && manager->muteToggleB && manager->muteIconA && manager->muteIconB);
     EXPECT_TRUE(OnShownIn(manager->muteToggleA.Get()));
-    manager->ToggleMuteA();
+    auto* button = manager->muteToggleA->GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    EXPECT_TRUE(manager->IsMutedA());
     EXPECT_FALSE(OnShownIn(manager->muteToggleA.Get()));
     EXPECT_EQ(manager->muteIconA->GetComponent<Graphic>()->color(), Color::white());
     EXPECT_TRUE(OnShownIn(manager->muteToggleB.Get()));
