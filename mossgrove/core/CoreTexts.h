@@ -250,4 +250,31 @@ inline constexpr std::string_view kCatalogNoParent = "Theme catalog: no parent w
 inline constexpr std::string_view kCatalogCannotType =
     "Theme catalog: typing needs the catalog, the UI-effects service and a text";
 
+// ---- Sound manager ----
+
+// PlayerPrefs integers, 1 when the group is muted.
+inline constexpr std::string_view kKeyMuteGroupA = "sound.muteGroupA";
+inline constexpr std::string_view kKeyMuteGroupB = "sound.muteGroupB";
+// Children of a mute toggle button: shown while sound is on, and while it is off.
+inline constexpr std::string_view kToggleOnChild = "On";
+inline constexpr std::string_view kToggleOffChild = "Off";
+
+inline constexpr std::string_view kSoundNoClip = "Sound manager: no clip is configured for cue {}";
+inline constexpr std::string_view kSoundNoSource = "Sound manager: cue {} has no audio source";
+inline constexpr std::string_view kSoundNotACue = "Sound manager: {} is not a sound cue (0 to 65)";
+inline constexpr std::string_view kSoundEntryRepeated =
+    "Sound manager: cue {} is configured more than once; the first entry is kept";
+inline constexpr std::string_view kSoundEntryNoClip = "Sound manager: the entry for cue {} has no clip";
+inline constexpr std::string_view kSoundNoToggle = "Sound manager: a mute toggle button is not set";
+inline constexpr std::string_view kSoundNoIcon = "Sound manager: a mute icon is not set";
+inline constexpr std::string_view kSoundIconNoGraphicPrefix = "Sound manager: the mute icon '";
+inline constexpr std::string_view kSoundIconNoGraphicSuffix = "' has no UI graphic to tint";
+
+// ---- Cue popup ----
+
+inline constexpr std::string_view kCuePopupShown = "Cue popup: shown";
+inline constexpr std::string_view kCuePopupNoPanel = "Cue popup: no panel is set";
+inline constexpr std::string_view kCuePopupNoManager =
+    "Cue popup: no sound manager in this scene; shown without its cue";
+
 }  // namespace mossgrove::core_texts
