@@ -43,7 +43,8 @@ inline constexpr std::string_view kPieceMissingPrefix = "No board piece named '"
 inline constexpr std::string_view kPieceMissingSuffix = "' in the scene";
 inline constexpr std::string_view kPieceFaceMissingPrefix = "No piece face sprite '";
 inline constexpr std::string_view kPieceFaceMissingSuffix = "'; the previous face stays";
-inline constexpr std::string_view kPieceHighlightsMissing = "A board piece lacks one of its three highlight children";
+inline constexpr std::string_view kPieceHighlightsMissing =
+    "A board piece lacks one of its three highlight children";
 inline constexpr std::string_view kPieceKeyUnknownPrefix = "No highlight for colour key '";
 inline constexpr std::string_view kPieceKeyUnknownSuffix = "'; nothing lit";
 inline constexpr std::string_view kPieceKeyOnPiece = "' on piece '";
