@@ -1,5 +1,6 @@
 #pragma once
 // Fixed texts of the core services: object names, store keys and log texts.
+#include <cstddef>
 #include <string_view>
 
 namespace mossgrove::core_texts {
@@ -142,5 +143,138 @@ inline constexpr std::string_view kLevelBadAmount =
 inline constexpr std::string_view kLevelXp = "Level progression: experience {}";
 inline constexpr std::string_view kLevelLevel = "Level progression: level {}";
 inline constexpr std::string_view kLevelNext = "Level progression: next level at {}";
+
+// ---- Theme catalog ----
+
+// The three kind names: kind name k goes with kind number k, tier k and seat k. Lower case, because names
+// are lower-cased before they are compared.
+inline constexpr std::string_view kKindName1 = "ember";
+inline constexpr std::string_view kKindName2 = "moss";
+inline constexpr std::string_view kKindName3 = "tide";
+
+// Names of the fifteen board cells, cell n at n - 1.
+inline constexpr std::string_view kCellNames[15] = {"cell-01", "cell-02", "cell-03", "cell-04", "cell-05",
+                                                    "cell-06", "cell-07", "cell-08", "cell-09", "cell-10",
+                                                    "cell-11", "cell-12", "cell-13", "cell-14", "cell-15"};
+
+// Names under which the reference registry files its ten sprites; result screens show them by a name the
+// server sends.
+inline constexpr std::string_view kRegistryNames[10] = {"emblem-01", "emblem-02", "emblem-03", "emblem-04",
+                                                        "emblem-05", "emblem-06", "emblem-07", "emblem-08",
+                                                        "emblem-09", "emblem-10"};
+
+// Seven of the named-counter keys, key 1 to key 7 in the order the reward claim button names them; the
+// online controller's counter table uses the same texts.
+inline constexpr std::string_view kCounterKey1 = "sparks";
+inline constexpr std::string_view kCounterKey2 = "shields";
+inline constexpr std::string_view kCounterKey3 = "lanterns";
+inline constexpr std::string_view kCounterKey4 = "compasses";
+inline constexpr std::string_view kCounterKey5 = "seeds";
+inline constexpr std::string_view kCounterKey6 = "feathers";
+inline constexpr std::string_view kCounterKey7 = "acorns";
+// Their display labels, label n for key n.
+inline constexpr std::string_view kCounterLabels[7] = {"Sparks", "Shields",  "Lanterns", "Compasses",
+                                                       "Seeds",  "Feathers", "Acorns"};
+
+// Region keys, as the profile stores them, and the names the player sees. The sign-up form offers the
+// display names and sends the key back; two regions also answer to an older display name.
+struct KeyDisplayPair {
+    std::string_view key;
+    std::string_view display;
+};
+inline constexpr KeyDisplayPair kRegionPairs[22] = {{"ashvale", "Ashvale"},
+                                                    {"brackenmoor", "Brackenmoor"},
+                                                    {"cinderfell", "Cinderfell"},
+                                                    {"dunmere", "Dunmere"},
+                                                    {"elderwick", "Elderwick"},
+                                                    {"fernhollow", "Fern Hollow"},
+                                                    {"glimmerdeep", "Glimmerdeep"},
+                                                    {"hartwood", "Hartwood"},
+                                                    {"ivybridge", "Ivybridge"},
+                                                    {"juniper-reach", "Juniper Reach"},
+                                                    {"kestrel-point", "Kestrel Point"},
+                                                    {"larkspur", "Larkspur"},
+                                                    {"millbrook", "Millbrook"},
+                                                    {"nettlecombe", "Nettlecombe"},
+                                                    {"oakenshaw", "Oakenshaw"},
+                                                    {"pebblestrand", "Pebblestrand"},
+                                                    {"quillmoor", "Quillmoor"},
+                                                    {"rushwater", "Rushwater"},
+                                                    {"sedgefield", "Sedgefield"},
+                                                    {"thornbury", "Thornbury"},
+                                                    {"umberlee", "Umberlee"},
+                                                    {"willowmere", "Willowmere"}};
+inline constexpr KeyDisplayPair kRegionOlderNames[2] = {{"brackenmoor", "Bracken Moor"},
+                                                        {"oakenshaw", "Oakenshaw Vale"}};
+inline constexpr std::string_view kRegionDefault = "Somewhere";
+
+// Labels of item kinds and tiers 1 to 7, a longer second set, and the text for any other kind.
+inline constexpr std::string_view kKindLabels[7] = {"Bronze",  "Silver",  "Gold",  "Platinum",
+                                                    "Emerald", "Diamond", "Legend"};
+inline constexpr std::string_view kKindAltLabels[7] = {"Bronze League",   "Silver League",  "Gold League",
+                                                       "Platinum League", "Emerald League", "Diamond League",
+                                                       "Legend League"};
+inline constexpr std::string_view kKindLabelDefault = "Unranked";
+
+// The three choice tokens the lobby sends as a player's choice, and what a message shows for each.
+inline constexpr KeyDisplayPair kChoiceTokens[3] = {
+    {"choice-oak", "Oak"}, {"choice-ash", "Ash"}, {"choice-elm", "Elm"}};
+// A message that is just one choice (after trimming, any case) is shown large.
+inline constexpr std::string_view kChoicePattern = "(?:oak|ash|elm)";
+inline constexpr std::size_t kChoicePatternMaxBytes = 256;
+
+inline constexpr std::string_view kPlayerNamePlaceholder = "{player}";
+inline constexpr std::string_view kPlayerNameDefault = "Player";
+
+// Digit groups and the decimal point of the numbers screens print.
+inline constexpr std::string_view kGroupSeparator = ",";
+inline constexpr std::string_view kDecimalSeparator = ".";
+
+// ParseFirstId reads this text as "no id".
+inline constexpr std::string_view kNoIdText = "none";
+// What a timed routine hands its callback when its time is up.
+inline constexpr std::string_view kTimedRoutineDone = "elapsed";
+
+inline constexpr std::string_view kCatalogLogPrefix = "Theme catalog: ";
+inline constexpr std::string_view kCatalogNoInstanceByKey =
+    "Theme catalog: no catalog in the scene; no sprite for a key";
+inline constexpr std::string_view kCatalogNoInstanceById =
+    "Theme catalog: no catalog in the scene; no sprite for an id";
+inline constexpr std::string_view kCatalogNoMarkerA = "Theme catalog: no marker A position for cell {}";
+inline constexpr std::string_view kCatalogNoMarkerB = "Theme catalog: no marker B position for cell {}";
+inline constexpr std::string_view kCatalogVariant =
+    "Theme catalog: variant object of number {}, kind {}, tier {}";
+inline constexpr std::string_view kCatalogBadIdJson = "Theme catalog: no id read from a progress text: ";
+inline constexpr std::string_view kCatalogIdNotObject = "not an object of whole numbers";
+inline constexpr std::string_view kCatalogNoParent = "Theme catalog: no parent whose children to destroy";
+inline constexpr std::string_view kCatalogCannotType =
+    "Theme catalog: typing needs the catalog, the UI-effects service and a text";
+
+// ---- Sound manager ----
+
+// PlayerPrefs integers, 1 when the group is muted.
+inline constexpr std::string_view kKeyMuteGroupA = "sound.muteGroupA";
+inline constexpr std::string_view kKeyMuteGroupB = "sound.muteGroupB";
+// Children of a mute toggle button: shown while sound is on, and while it is off.
+inline constexpr std::string_view kToggleOnChild = "On";
+inline constexpr std::string_view kToggleOffChild = "Off";
+
+inline constexpr std::string_view kSoundNoClip = "Sound manager: no clip is configured for cue {}";
+inline constexpr std::string_view kSoundNoSource = "Sound manager: cue {} has no audio source";
+inline constexpr std::string_view kSoundNotACue = "Sound manager: {} is not a sound cue (0 to 65)";
+inline constexpr std::string_view kSoundEntryRepeated =
+    "Sound manager: cue {} is configured more than once; the first entry is kept";
+inline constexpr std::string_view kSoundEntryNoClip = "Sound manager: the entry for cue {} has no clip";
+inline constexpr std::string_view kSoundNoToggle = "Sound manager: a mute toggle button is not set";
+inline constexpr std::string_view kSoundNoIcon = "Sound manager: a mute icon is not set";
+inline constexpr std::string_view kSoundIconNoGraphicPrefix = "Sound manager: the mute icon '";
+inline constexpr std::string_view kSoundIconNoGraphicSuffix = "' has no UI graphic to tint";
+
+// ---- Cue popup ----
+
+inline constexpr std::string_view kCuePopupShown = "Cue popup: shown";
+inline constexpr std::string_view kCuePopupNoPanel = "Cue popup: no panel is set";
+inline constexpr std::string_view kCuePopupNoManager =
+    "Cue popup: no sound manager in this scene; shown without its cue";
 
 }  // namespace mossgrove::core_texts

@@ -317,6 +317,7 @@ void PlayerStore::ClearTokens() {
                                                    Presence(ReadStoredToken(Token::Refresh))}));
     accessToken.clear();
     refreshToken.clear();
+    accessTokenExpiry = 0;
     // The backups go too: a credential the service revoked must not come back at the next start.
     for (auto key : kTokenKeys) PlayerPrefs::DeleteKey(key);
     PlayerPrefs::Save();
@@ -385,6 +386,7 @@ void PlayerStore::ClearSession() {
     currentRecord.reset();
     accessToken.clear();
     refreshToken.clear();
+    accessTokenExpiry = 0;
     // The next player must not inherit this one's items or counters.
     prices.reset();
     items.clear();
@@ -447,6 +449,7 @@ void PlayerStore::ResetMemory() {
     currentItemKind = currentItemCount = extraValue9 = 0;
     accessToken.clear();
     refreshToken.clear();
+    accessTokenExpiry = 0;
     prices.reset();
     currentRecord.reset();
     items.clear();

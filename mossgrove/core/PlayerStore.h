@@ -13,6 +13,7 @@
 // version is read and re-written protected at once. Logs say whether a token is present, never its value.
 // Sign-out and a revoked session delete the backups too, so a signed-out credential is never restored.
 // Main thread only.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ public:
     static inline int extraValue9 = 0;
     static inline std::string accessToken;
     static inline std::string refreshToken;
+    // Expiry of the access token as the service's refresh answered it (0: not known).
+    static inline std::int64_t accessTokenExpiry = 0;
     static inline std::shared_ptr<PlayerCounters> prices;  // null until a profile is applied
     static inline std::shared_ptr<UserDataRecord> currentRecord;
     static inline std::vector<OwnedItemRecord> items;

@@ -27,6 +27,8 @@
 //   first routine phase after the task finished (any outcome) any object with `bool KeepWaiting()`   polled
 //   once per routine phase (the kits' extension point: tweens, web
 //                                    requests). The object lives in the routine's frame for the whole wait.
+// With g++ 12, keep a wait that owns non-trivial state (a lambda capturing a shared_ptr, say) in a named
+// local and `co_await` the local: the compiler mishandles such temporaries inside a co_await expression.
 #include <concepts>
 #include <coroutine>
 #include <cstdint>

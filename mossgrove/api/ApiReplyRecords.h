@@ -1,0 +1,299 @@
+#pragma once
+// Reply records of the web service, read from the reply's JSON by field name. Absent members keep their
+// defaults; a member of the wrong kind keeps its default too and is reported (see engine/json/JsonRecord.h).
+//
+// Most replies begin with a success flag and a message (or error code) text. Members whose inner layout
+// belongs to the screens that show them (lists of rows, nested records) are kept as JSON values here and read
+// with the tolerant helpers of engine/json/Json.h.
+#include <string>
+
+#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
+
+namespace mossgrove {
+
+struct AuthorizedQueryReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(AuthorizedQueryReply, success, message);
+
+struct FeedListReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(FeedListReply, success, message);
+
+struct FeedRefreshReply {
+    std::string message;
+    std::string key;  // the feed's current key
+    engine::Json entries;
+};
+TERN_RECORD(FeedRefreshReply, message, key, entries);
+
+struct FetchAllReply {
+    bool success = false;
+    std::string message;
+    engine::Json entries;
+};
+TERN_RECORD(FetchAllReply, success, message, entries);
+
+struct FetchByIdReply {
+    bool success = false;
+    std::string message;
+    engine::Json entry;
+};
+TERN_RECORD(FetchByIdReply, success, message, entry);
+
+struct FourTextReplyA {
+    bool success = false;
+    std::string message;
+    int value1 = 0;
+    int value2 = 0;
+    std::string text1;
+    std::string text2;
+    engine::Json data;
+};
+TERN_RECORD(FourTextReplyA, success, message, value1, value2, text1, text2, data);
+
+struct FourTextReplyB {
+    bool success = false;
+    std::string message;
+    std::string name;  // as stored by the service
+};
+TERN_RECORD(FourTextReplyB, success, message, name);
+
+struct GridLoadReply {
+    bool success = false;
+    std::string message;
+    engine::Json ownedItems;
+    engine::Json slots;
+    engine::Json currentItem;
+};
+TERN_RECORD(GridLoadReply, success, message, ownedItems, slots, currentItem);
+
+struct GridPageReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(GridPageReply, success, message);
+
+struct ItemSpawnerReply {
+    bool success = false;
+    engine::Json firstList;
+    engine::Json secondList;
+    engine::Json thirdList;
+};
+TERN_RECORD(ItemSpawnerReply, success, firstList, secondList, thirdList);
+
+struct ListReplyF {
+    bool success = false;
+    std::string message;
+    int value1 = 0;
+    int value2 = 0;
+    int value3 = 0;
+    int value4 = 0;
+    engine::Json data1;
+    int value5 = 0;
+    int value6 = 0;
+    int value7 = 0;
+    int value8 = 0;
+    engine::Json data2;
+};
+TERN_RECORD(ListReplyF, success, message, value1, value2, value3, value4, data1, value5, value6, value7,
+            value8, data2);
+
+struct ListReplyG {
+    bool success = false;
+    int count = 0;
+    std::string message;
+    engine::Json members;
+};
+TERN_RECORD(ListReplyG, success, count, message, members);
+
+struct ListReplyH {
+    bool success = false;
+    std::string message;
+    engine::Json requests;
+};
+TERN_RECORD(ListReplyH, success, message, requests);
+
+struct ModeListReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(ModeListReply, success, message);
+
+struct ModeNameReply {
+    bool success = false;
+    std::string message;
+    engine::Json data1;
+    engine::Json data2;
+};
+TERN_RECORD(ModeNameReply, success, message, data1, data2);
+
+struct ModeSwitchReply {
+    bool success = false;
+    std::string message;
+    engine::Json data;
+};
+TERN_RECORD(ModeSwitchReply, success, message, data);
+
+struct NoticeReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(NoticeReply, success, message);
+
+struct PlainGetReply {
+    bool success = false;
+    std::string message;
+    engine::Json data;
+};
+TERN_RECORD(PlainGetReply, success, message, data);
+
+struct PopupReply {
+    bool success = false;
+    std::string status;
+    engine::Json result;
+};
+TERN_RECORD(PopupReply, success, status, result);
+
+struct ProfileListReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(ProfileListReply, success, message);
+
+struct ProfileListReplyB {
+    bool success = false;
+    std::string message;
+    engine::Json entriesA;
+    engine::Json entriesB;
+};
+TERN_RECORD(ProfileListReplyB, success, message, entriesA, entriesB);
+
+struct ProfileListReplyC {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(ProfileListReplyC, success, message);
+
+struct ProfileScreenReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(ProfileScreenReply, success, message);
+
+struct RecordSubmitReply {
+    bool success = false;
+    std::string message;
+    engine::Json groups;
+};
+TERN_RECORD(RecordSubmitReply, success, message, groups);
+
+struct ReplyCallbackReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(ReplyCallbackReply, success, message);
+
+struct ReplyJ {
+    bool success = false;
+    std::string message;
+    int value1 = 0;
+    int value2 = 0;
+    std::string text1;
+    std::string text2;
+    engine::Json data;
+};
+TERN_RECORD(ReplyJ, success, message, value1, value2, text1, text2, data);
+
+struct ReplyK {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(ReplyK, success, message);
+
+struct RewardReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(RewardReply, success, message);
+
+struct SelectionListReply {
+    bool success = false;
+    std::string message;
+    engine::Json reward;
+};
+TERN_RECORD(SelectionListReply, success, message, reward);
+
+struct SelectionReply {
+    bool success = false;
+    std::string message;
+    std::string counterName;
+    int delta = 0;
+    int value1 = 0;
+    int value2 = 0;
+    int value3 = 0;
+};
+TERN_RECORD(SelectionReply, success, message, counterName, delta, value1, value2, value3);
+
+struct SessionContinuationReply {
+    engine::Json session;
+};
+TERN_RECORD(SessionContinuationReply, session);
+
+struct SharedListReply {
+    bool success = false;
+    std::string message;
+    engine::Json group;
+    engine::Json members;
+    engine::Json messages;
+    engine::Json progress;
+    engine::Json groups;
+};
+TERN_RECORD(SharedListReply, success, message, group, members, messages, progress, groups);
+
+struct SingleStringReply {
+    bool success = false;
+    std::string message;
+    std::string text1;
+    int amount = 0;
+    int value = 0;
+    std::string text2;
+    std::string text3;
+    engine::Json data;
+};
+TERN_RECORD(SingleStringReply, success, message, text1, amount, value, text2, text3, data);
+
+struct TabScreenReply {
+    bool success = false;
+    std::string message;
+    std::string panel;  // the tab screen's current panel
+};
+TERN_RECORD(TabScreenReply, success, message, panel);
+
+struct UpgradeSlotReply {
+    bool success = false;
+    std::string message;
+    engine::Json data;
+};
+TERN_RECORD(UpgradeSlotReply, success, message, data);
+
+// Failed when `status` is not the service's success text or `error` is set.
+struct UserIdReply {
+    std::string status;
+    bool error = false;
+    std::string message;
+    engine::Json user;
+};
+TERN_RECORD(UserIdReply, status, error, message, user);
+
+struct ValueTextReply {
+    bool success = false;
+    std::string message;
+};
+TERN_RECORD(ValueTextReply, success, message);
+
+}  // namespace mossgrove

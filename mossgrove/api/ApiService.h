@@ -1,0 +1,205 @@
+#pragma once
+// The web service client: the base address, request addresses, and the three request routines every web
+// call of the game goes through, with the access-token refresh behind them.
+//
+//   ApiService* api = ApiService::Instance();
+//   api->StartCoroutine(api->SendJson<RewardReply>("rewards/claim", RewardBody{slot},
+//       [](const RewardReply& reply) { ... },
+//       [](const std::string& error) { ... }));
+//
+// The factories only create the routine; the caller starts it (as a rule on the service) and may wait for
+// it: the routine ends after its callback ran. Each routine ends in exactly one call of one of its two
+// callbacks (an empty callback is skipped):
+//   - success: the reply text parsed into T (a TERN_RECORD struct, or engine::Json for the whole document).
+//     Members of the wrong kind keep their defaults (one warning line); a reply that is not a JSON object
+//     (not JSON at all, for Json) goes to the error callback with a fixed prefix and the parser's message;
+//   - error: a text made of the transport's error and the response code (0 on a time-out or no answer).
+//     PostForm passes the transport's error text only.
+// A 401 reply to SendGet or SendJson starts the access-token refresh (one refresh at a time; see
+// UnauthorizedRoutine). After a successful refresh the request is sent once more with the new token; a
+// failed refresh, or a second 401, ends it in the error callback. No request is sent more than twice.
+//
+// Headers: SendGet sends the bearer token only when one is stored, SendJson always (with a bare prefix when
+// none is), PostForm only with a stored token, together with the service header. The token is read from the
+// player store at each send and never logged; replies are logged with token and password members masked.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/net/WebForm.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace mossgrove {
+
+class ApiService : public engine::MonoBehaviour {
+public:
+    using ErrorCallback = std::function<void(const std::string& error)>;
+    template <typename T>
+    using SuccessCallback = std::function<void(const T& reply)>;
+    using RefreshCallback = std::function<void(bool refreshed)>;
+
+    // Whole-request time-outs in seconds (0: none).
+    struct Timeouts {
+        int get = 20;
+        int json = 10;
+        int form = 30;
+        int refresh = 10;
+    };
+
+    static constexpr int kMaxAttempts = 2;
+
+    static void Reflect(engine::TypeBuilder& type);
+
+    static ApiService* Instance();
+    static void SetInstance(ApiService* service);
+    // Set to the fixed default when the first service wakes; readable without a live service.
+    static const std::string& BaseAddress();
+    static void SetBaseAddress(std::string_view address);
+    // The base address, "/", and `path` without its leading slashes.
+    static std::string BuildUrl(std::string_view path);
+    static const Timeouts& timeouts();
+    static void SetTimeouts(const Timeouts& timeouts);
+
+    // ---- Request routines ----
+
+    template <typename T>
+    engine::Routine SendGet(std::string path, SuccessCallback<T> onSuccess, ErrorCallback onError) {
+        return Create(Transport::Get, std::move(path), {}, {}, ReaderFor<T>(std::move(onSuccess)),
+                      std::move(onError));
+    }
+    template <typename T, typename Body>
+    engine::Routine SendJson(std::string path, const Body& body, SuccessCallback<T> onSuccess,
+                             ErrorCallback onError) {
+        return Create(Transport::Json, std::move(path), BodyText(body), {},
+                      ReaderFor<T>(std::move(onSuccess)), std::move(onError));
+    }
+    // No service is kept: a form post has no refresh path and runs without a live service.
+    template <typename T>
+    static engine::Routine PostForm(std::string path, engine::WebForm form, SuccessCallback<T> onSuccess,
+                                    ErrorCallback onError) {
+        return CreateForm(std::move(path), std::move(form), ReaderFor<T>(std::move(onSuccess)),
+                          std::move(onError));
+    }
+
+    // ---- Access-token refresh ----
+
+    // Refreshes the access token with the stored refresh token and calls `onComplete` once: true after the
+    // new token is stored, false otherwise. While a refresh is under way a second caller sends nothing, waits
+    // for it and gets false. The refresh request has its own time-out, and the in-progress flag clears on
+    // every outcome, also when the routine is stopped. A 401 or 403 reply to the refresh, and only that,
+    // clears the stored session (HandleSessionStatus).
+    engine::Routine UnauthorizedRoutine(RefreshCallback onComplete);
+    void ResetRefreshState();
+    // A refresh token is stored (an error line when not).
+    bool CanRefresh() const;
+    // An access token is stored (a warning when not).
+    bool HasAccessToken() const;
+    void LogRefreshState() const;
+    int refreshAttempt() const { return refreshAttempt_; }
+    bool refreshInProgress() const { return refreshInProgress_; }
+
+    // ---- Session status and the sign-in fallback ----
+
+    // Clears the stored session when `status` names a session-ending word, and on the next frame shows the
+    // sign-in panels with a toast. Other statuses are only logged.
+    void HandleSessionStatus(std::string_view status);
+    bool IsSignInPanelOpen() const;
+    // Hides hideOnSignIn and shows showOnSignIn, unless the sign-in panel is already open.
+    void ShowSignInPanels();
+    void ShowSessionExpired();
+    // Shows the sign-in panels when the player store cannot restore a session (and the panel is closed).
+    void EnsureSessionOrSignIn();
+    // The same, whether or not the sign-in panel is open.
+    void RestoreSessionOrSignIn();
+
+    // Scene references: the component that owns the sign-in panel (open while its object is active) and
+    // the objects the sign-in fallback hides and shows, in order.
+    engine::Ref<engine::Component> signInPanel;
+    std::vector<engine::Ref<engine::GameObject>> hideOnSignIn;
+    std::vector<engine::Ref<engine::GameObject>> showOnSignIn;
+
+protected:
+    void Awake() override;
+
+private:
+    enum class Transport { Get, Json, Form };
+    // Parses a reply into the caller's record; on success returns the call that hands it to the success
+    // callback, otherwise an empty function and the parser's message in `error`.
+    using ReplyReader = std::function<std::function<void()>(std::string_view text, std::string& error)>;
+    struct Request;
+    struct RetrySlot;
+    class RefreshInFlight;
+
+    template <typename T>
+    static ReplyReader ReaderFor(SuccessCallback<T> onSuccess) {
+        return [onSuccess = std::move(onSuccess)](std::string_view text,
+                                                  std::string& error) -> std::function<void()> {
+            auto record = std::make_shared<T>();
+            if (!ReadReply(text, *record, error)) return {};
+            return [onSuccess, record] {
+                if (onSuccess) onSuccess(*record);
+            };
+        };
+    }
+    template <typename T>
+    static bool ReadReply(std::string_view text, T& record, std::string& error) {
+        engine::ParseResult parsed = engine::TryParse(text);
+        if (!parsed.ok()) {
+            error = std::move(parsed.error);
+            return false;
+        }
+        if constexpr (std::is_same_v<T, engine::Json>) {
+            record = std::move(parsed.value);
+            return true;
+        } else {
+            engine::JsonReadResult read = engine::FromJson(parsed.value, record);
+            if (!parsed.value.is_object()) {
+                error = read.ErrorText();
+                return false;
+            }
+            if (!read.ok()) WarnMembersIgnored(read);
+            return true;
+        }
+    }
+    template <typename Body>
+    static std::string BodyText(const Body& body) {
+        if constexpr (std::is_same_v<Body, engine::Json>)
+            return engine::Dump(body);
+        else
+            return engine::ToJsonText(body);
+    }
+    static void WarnMembersIgnored(const engine::JsonReadResult& read);
+
+    engine::Routine Create(Transport transport, std::string path, std::string body, engine::WebForm form,
+                           ReplyReader read, ErrorCallback onError);
+    static engine::Routine CreateForm(std::string path, engine::WebForm form, ReplyReader read,
+                                      ErrorCallback onError);
+    static engine::Routine RequestRoutine(engine::Ref<ApiService> owner, std::shared_ptr<Request> request,
+                                          int attempt);
+    static engine::Routine RefreshRoutine(engine::Ref<ApiService> self, RefreshCallback onComplete);
+    // The continuations a request hands to the refresh: send again on a new token, else end in the error
+    // callback.
+    static RefreshCallback RetrySendJsonAfterRefresh(engine::Ref<ApiService> owner,
+                                                     std::shared_ptr<Request> request, int attempt,
+                                                     std::shared_ptr<RetrySlot> slot);
+    static RefreshCallback RetrySendGetAfterRefresh(engine::Ref<ApiService> owner,
+                                                    std::shared_ptr<Request> request, int attempt,
+                                                    std::shared_ptr<RetrySlot> slot);
+    static RefreshCallback RetryAfterRefresh(std::string_view retryLine, engine::Ref<ApiService> owner,
+                                             std::shared_ptr<Request> request, int attempt,
+                                             std::shared_ptr<RetrySlot> slot);
+
+    int refreshAttempt_ = 0;
+    bool refreshInProgress_ = false;
+};
+
+}  // namespace mossgrove
