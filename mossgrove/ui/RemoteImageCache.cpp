@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "api/ApiService.h"
+#include "api/ApiTexts.h"
 #include "core/Singleton.h"
 #include "core/TextFormat.h"
 #include "engine/net/Url.h"
@@ -105,11 +107,6 @@ private:
     std::vector<RequestPtr> later_;
     std::unordered_map<std::string, engine::Ref<Texture2D>> textures_;
 };
-
-std::function<std::string()>& BaseAddressSource() {
-    static std::function<std::string()> source;
-    return source;
-}
 
 bool IsWebScheme(std::string_view scheme) {
     return scheme == "http" || scheme == "https";
@@ -328,7 +325,7 @@ private:
 
 RemoteImageCache::RemoteImageCache()
     : folderName(texts::kCacheFolderName),
-      defaultPictureHost(texts::kDefaultPictureHost),
+      defaultPictureHost(api_texts::kDefaultBaseAddress),  // pictures live beside the web API by default
       secondApiAddress(texts::kSecondApiAddress),
       secondPictureHost(texts::kSecondPictureHost),
       picturePath(texts::kPicturePath),
@@ -344,10 +341,6 @@ RemoteImageCache* RemoteImageCache::Instance() {
 
 void RemoteImageCache::SetInstance(RemoteImageCache* cache) {
     Singleton<RemoteImageCache>::Set(cache);
-}
-
-void RemoteImageCache::SetBaseAddressSource(std::function<std::string()> source) {
-    BaseAddressSource() = std::move(source);
 }
 
 void RemoteImageCache::Reflect(engine::TypeBuilder& type) {
@@ -441,14 +434,13 @@ std::string RemoteImageCache::PictureAddress(std::string_view name) const {
         Log::Warning(FormatText(texts::kNameRefused, {engine::EscapeDataString(name.substr(0, 64))}));
         return {};
     }
+    // The web API client's configured address picks the host (an unset address means the default one).
+    auto normal = [](const std::string& text) {
+        std::optional<Uri> uri = Uri::Parse(text);
+        return uri ? CanonicalKey(*uri) : text;
+    };
     const std::string* host = &defaultPictureHost;
-    if (const auto& source = BaseAddressSource()) {
-        auto normal = [](const std::string& text) {
-            std::optional<Uri> uri = Uri::Parse(text);
-            return uri ? CanonicalKey(*uri) : text;
-        };
-        if (normal(source()) == normal(secondApiAddress)) host = &secondPictureHost;
-    }
+    if (normal(ApiService::BaseAddress()) == normal(secondApiAddress)) host = &secondPictureHost;
     std::optional<Uri> base = Uri::Parse(*host);
     if (!base || !IsWebScheme(base->Scheme()) || base->Host().empty() || base->HasQuery() ||
         base->HasFragment()) {

@@ -46,10 +46,6 @@ public:
     static void SetInstance(RemoteImageCache* cache);
     static void Reflect(engine::TypeBuilder& type);
 
-    // Where the web API client's configured base address is read when a picture host is chosen. Unset, the
-    // default picture host is used.
-    static void SetBaseAddressSource(std::function<std::string()> source);
-
     // Serves the picture `name` (one path segment of the picture address).
     void LoadImageCached(std::string_view name, PictureCallback onLoaded, std::string_view label);
     // Queues one download of an absolute http or https address; `label` is only for the log.
@@ -80,7 +76,8 @@ public:
     void TestDownload();
     void TestDownloadUrl(const std::string& url);
 
-    // Settings (scene fields).
+    // Settings (scene fields). Pictures come from defaultPictureHost, or from secondPictureHost while the web
+    // API client's base address is secondApiAddress.
     std::string folderName;
     std::string defaultPictureHost;
     std::string secondApiAddress;

@@ -29,10 +29,8 @@ inline constexpr std::string_view kMissingScript = "Missing component on: ";
 
 // The folder under the persistent data folder that holds the cached pictures (one segment).
 inline constexpr std::string_view kCacheFolderName = "picture-cache";
-// Picture hosts. Pictures come from the default host unless the web API client is configured with the second
-// API address, in which case they come from the second host. The default host is the API client's default
-// base address.
-inline constexpr std::string_view kDefaultPictureHost = "https://api.ternwick.game";
+// The second API address and the picture host that goes with it. Otherwise pictures come from the web API
+// client's default base address.
 inline constexpr std::string_view kSecondApiAddress = "https://staging.ternwick.game";
 inline constexpr std::string_view kSecondPictureHost = "https://media-staging.ternwick.game";
 // The path between the host and the picture's name.

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "api/ApiService.h"
+#include "api/ApiTexts.h"
 #include "engine/media/Texture2D.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequestPump.h"
@@ -109,7 +111,7 @@ protected:
         AddPlaceholder();
     }
     ~RemoteImageCacheTest() override {
-        RemoteImageCache::SetBaseAddressSource(nullptr);
+        ApiService::SetBaseAddress("");
         runtime.reset();
         Application::SetPersistentDataPath("");
     }
@@ -679,10 +681,9 @@ TEST_F(RemoteImageCacheTest, TheConfiguredApiAddressChoosesThePictureHost) {
         c.secondPictureHost = "https://staging-pictures.example";
     });
     EXPECT_EQ(cache->PictureAddress("a.png"), "https://pictures.example/pictures/a.png");
-    std::string base = "https://staging.example/";
-    RemoteImageCache::SetBaseAddressSource([&] { return base; });
+    ApiService::SetBaseAddress("https://staging.example/");
     EXPECT_EQ(cache->PictureAddress("a.png"), "https://staging-pictures.example/pictures/a.png");
-    base = "https://api.example";
+    ApiService::SetBaseAddress("https://api.example");
     EXPECT_EQ(cache->PictureAddress("a.png"), "https://pictures.example/pictures/a.png");
 }
 
@@ -749,7 +750,7 @@ TEST_F(RemoteImageCacheTest, TheEntrySceneHoldsTheCacheAndThePlaceholderShips) {
     Steps(3);
     RemoteImageCache* cache = RemoteImageCache::Instance();
     ASSERT_NE(cache, nullptr);
-    EXPECT_EQ(cache->defaultPictureHost, ui_texts::kDefaultPictureHost);
+    EXPECT_EQ(cache->defaultPictureHost, api_texts::kDefaultBaseAddress);
     EXPECT_FALSE(fs::exists(CacheFolder()));  // made on first use only
     Texture2D* placeholder = Resources::Load<Texture2D>(ui_texts::kPlaceholderPath);
     ASSERT_NE(placeholder, nullptr);
