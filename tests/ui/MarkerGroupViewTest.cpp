@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/serial/AssetProject.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
+#include "ui/DecelSpinner.h"
 #include "ui/MarkerGroupView.h"
+#include "ui/SwingAnimator.h"
 #include "ui/UiTexts.h"
 
 using namespace engine;
@@ -141,6 +145,41 @@ TEST_F(MarkerGroup, TheFirstViewOfTheSceneStaysTheInstance) {
     Step();
     EXPECT_FALSE(secondObject);
     EXPECT_EQ(MarkerGroupView::Instance(), view);
+}
+
+// The shipped entry scene holds the result markers in a container that swings, with a braking burst
+// behind them that turns while it is shown.
+class MarkerGroupInEntryScene : public testing_support::EngineTest {
+protected:
+    MarkerGroupInEntryScene() {
+        EXPECT_TRUE(AssetProject::Open(TERNWICK_ASSETS_DIR));
+        SceneManager::LoadScene(0);
+        SceneManager::FlushPendingLoad();
+        Steps(3);
+    }
+};
+
+TEST_F(MarkerGroupInEntryScene, ShowsTheKindsInTheShippedLayouts) {
+    MarkerGroupView* shipped = MarkerGroupView::Instance();
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_FALSE(shipped->container->activeSelf());
+    shipped->ShowMarkers({3, 1, 2});
+    EXPECT_TRUE(shipped->threeMarkerLayout->activeSelf());
+    auto* swing = shipped->container->GetComponent<SwingAnimator>();
+    ASSERT_NE(swing, nullptr);
+    swing->StartSwing();
+    auto* burst = shipped->container->GetComponentInChildren<DecelSpinner>();
+    ASSERT_NE(burst, nullptr);
+    Steps(30, 1.0 / 60);
+    ExpectColour(shipped->threeMarkerLayout->transform()
+                     ->Find(texts::kMarkerThreeThirdName)
+                     ->GetComponent<Image>()
+                     ->color(),
+                 kGreen);
+    EXPECT_TRUE(burst->running());
+    EXPECT_NE(burst->transform()->localRotation(), Quaternion::identity());
+    EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/object/SceneManager.h"
 #include "engine/runtime/Time.h"
+#include "engine/serial/AssetProject.h"
 #include "engine/tween/DOTween.h"
 #include "support/EngineTest.h"
 #include "ui/ConstantSpinner.h"
@@ -232,6 +234,32 @@ TEST_F(RotationAnimators, ConstantSpinnerTurnsAboutItsAxisInScaledTime) {
     clockwise->gameObject()->SetActive(false);
     Run(0.5);
     EXPECT_EQ(clockwise->transform()->localRotation(), Z(-90));
+}
+
+// The shipped board header carries a spin the controller starts and a glow that turns by itself.
+class AnimatorsInEntryScene : public testing_support::EngineTest {
+protected:
+    AnimatorsInEntryScene() {
+        EXPECT_TRUE(AssetProject::Open(TERNWICK_ASSETS_DIR));
+        SceneManager::LoadScene(0);
+        SceneManager::FlushPendingLoad();
+        Steps(3);
+    }
+};
+
+TEST_F(AnimatorsInEntryScene, TheHeaderRingSpinsOnRequestAndItsGlowTurnsWhileShown) {
+    auto* ring = FindObjectsOfType<SpinAnimator>(true).at(0);
+    auto* glow = FindObjectsOfType<ConstantSpinner>(true).at(0);
+    GameObject* header = ring->transform()->parent()->gameObject();
+    EXPECT_FALSE(header->activeSelf());
+    header->SetActive(true);
+    ring->StartSpin();
+    Steps(60, 1.0 / 60);
+    EXPECT_NE(ring->transform()->localRotation(), Quaternion::identity());
+    EXPECT_EQ(glow->transform()->localRotation(), Quaternion::Euler(0, 0, -glow->speed));
+    ring->StopSpin();
+    EXPECT_EQ(ring->transform()->localRotation(), Quaternion::identity());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

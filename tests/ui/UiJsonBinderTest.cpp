@@ -7,6 +7,7 @@
 #include "core/ThemeCatalog.h"
 #include "engine/json/Json.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
 #include "engine/serial/AssetProject.h"
 #include "engine/serial/Resources.h"
 #include "engine/ui/CanvasGroup.h"
@@ -394,6 +395,38 @@ TEST_F(Binder, TheRevealOfAnEmptyGroupFourEndsAfterItsWait) {
     Run(kFrame);
     EXPECT_TRUE(run.IsDone());
     EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
+}
+
+// The shipped entry scene holds the board wired to its groups, root and header.
+class BinderInEntryScene : public testing_support::EngineTest {
+protected:
+    BinderInEntryScene() {
+        EXPECT_TRUE(AssetProject::Open(TERNWICK_ASSETS_DIR));
+        SceneManager::LoadScene(0);
+        SceneManager::FlushPendingLoad();
+        Steps(3);
+    }
+};
+
+TEST_F(BinderInEntryScene, MarksAndRevealsTheShippedBoard) {
+    auto* binder = FindObjectOfType<UiJsonBinder>();
+    ASSERT_NE(binder, nullptr);
+    binder->ShowEntry(5, 2);
+    Transform* marker = binder->root->FindPath("Group2/5/Marker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->gameObject()->activeSelf());
+
+    binder->StartApplyJsonWithFade(Parsed(R"([{"state":1},{"state":2},{"state":3},{"state":1},{"state":2},
+        {"state":3},{"state":1},{"state":2},{"state":3},{"state":1},{"state":2},{"state":3}])"));
+    EXPECT_TRUE(binder->header->gameObject()->activeSelf());
+    Steps(150, 1.0 / 60);
+    for (Transform* group : binder->root->children())
+        for (Transform* item : group->children())
+            EXPECT_FLOAT_EQ(item->GetComponent<CanvasGroup>()->alpha(), 1);
+    EXPECT_EQ(binder->root->FindPath("Group4/12")->GetComponent<Image>()->color(), kTide);
+    EXPECT_FLOAT_EQ(binder->header->GetComponent<CanvasGroup>()->alpha(), 1);
+    EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
