@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
-#include "engine/object/SceneManager.h"
-#include "engine/serial/AssetProject.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
+#include "support/EntrySceneFixture.h"
 #include "ui/DecelSpinner.h"
 #include "ui/MarkerGroupView.h"
 #include "ui/SwingAnimator.h"
@@ -149,15 +148,7 @@ TEST_F(MarkerGroup, TheFirstViewOfTheSceneStaysTheInstance) {
 
 // The shipped entry scene holds the result markers in a container that swings, with a braking burst
 // behind them that turns while it is shown.
-class MarkerGroupInEntryScene : public testing_support::EngineTest {
-protected:
-    MarkerGroupInEntryScene() {
-        EXPECT_TRUE(AssetProject::Open(TERNWICK_ASSETS_DIR));
-        SceneManager::LoadScene(0);
-        SceneManager::FlushPendingLoad();
-        Steps(3);
-    }
-};
+using MarkerGroupInEntryScene = testing_support::EntrySceneFixture;
 
 TEST_F(MarkerGroupInEntryScene, ShowsTheKindsInTheShippedLayouts) {
     MarkerGroupView* shipped = MarkerGroupView::Instance();

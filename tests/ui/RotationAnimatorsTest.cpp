@@ -6,11 +6,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
-#include "engine/object/SceneManager.h"
 #include "engine/runtime/Time.h"
-#include "engine/serial/AssetProject.h"
 #include "engine/tween/DOTween.h"
 #include "support/EngineTest.h"
+#include "support/EntrySceneFixture.h"
 #include "ui/ConstantSpinner.h"
 #include "ui/DecelSpinner.h"
 #include "ui/SpinAnimator.h"
@@ -237,15 +236,7 @@ TEST_F(RotationAnimators, ConstantSpinnerTurnsAboutItsAxisInScaledTime) {
 }
 
 // The shipped board header carries a spin the controller starts and a glow that turns by itself.
-class AnimatorsInEntryScene : public testing_support::EngineTest {
-protected:
-    AnimatorsInEntryScene() {
-        EXPECT_TRUE(AssetProject::Open(TERNWICK_ASSETS_DIR));
-        SceneManager::LoadScene(0);
-        SceneManager::FlushPendingLoad();
-        Steps(3);
-    }
-};
+using AnimatorsInEntryScene = testing_support::EntrySceneFixture;
 
 TEST_F(AnimatorsInEntryScene, TheHeaderRingSpinsOnRequestAndItsGlowTurnsWhileShown) {
     auto* ring = FindObjectsOfType<SpinAnimator>(true).at(0);

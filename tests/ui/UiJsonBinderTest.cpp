@@ -7,12 +7,12 @@
 #include "core/ThemeCatalog.h"
 #include "engine/json/Json.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/SceneManager.h"
 #include "engine/serial/AssetProject.h"
 #include "engine/serial/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
+#include "support/EntrySceneFixture.h"
 #include "ui/UiJsonBinder.h"
 #include "ui/UiTexts.h"
 
@@ -398,15 +398,7 @@ TEST_F(Binder, TheRevealOfAnEmptyGroupFourEndsAfterItsWait) {
 }
 
 // The shipped entry scene holds the board wired to its groups, root and header.
-class BinderInEntryScene : public testing_support::EngineTest {
-protected:
-    BinderInEntryScene() {
-        EXPECT_TRUE(AssetProject::Open(TERNWICK_ASSETS_DIR));
-        SceneManager::LoadScene(0);
-        SceneManager::FlushPendingLoad();
-        Steps(3);
-    }
-};
+using BinderInEntryScene = testing_support::EntrySceneFixture;
 
 TEST_F(BinderInEntryScene, MarksAndRevealsTheShippedBoard) {
     auto* binder = FindObjectOfType<UiJsonBinder>();
