@@ -22,6 +22,7 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineGameController.h"
 #include "online/PopupPresenter.h"
+#include "ui/RemoteImageCache.h"
 #include "ui/UiTexts.h"
 
 namespace mossgrove {

@@ -42,6 +42,7 @@ namespace mossgrove {
 class LoadingOverlay;
 class OnlineGameController;
 class PopupPresenter;
+class RemoteImageCache;
 
 class UiEffects : public engine::MonoBehaviour {
 public:
@@ -187,8 +188,8 @@ public:
     engine::Ref<engine::GameObject> revealInstance;
     std::map<int, int> idTiers;  // entry number to its tier (1 to 3)
     std::map<int, int> idTiersB;
-    engine::Ref<engine::MonoBehaviour> imageCache;  // the picture cache of the card and row builders
-    engine::Ref<engine::Object> sceneReference;     // set in the scene, read by nothing here
+    engine::Ref<RemoteImageCache> imageCache;
+    engine::Ref<engine::Object> sceneReference;  // set in the scene, read by nothing here
     engine::Ref<engine::GameObject> messageRowPrefab;
     engine::Ref<engine::GameObject> messageContainer;
     engine::Ref<engine::GameObject> cardContainer;

@@ -1,5 +1,5 @@
 #pragma once
-// Fixed texts of the UI presentation kit: log texts of its helpers and diagnostics.
+// Fixed texts of the UI presentation kit: addresses, names, resource paths and log texts of its helpers.
 #include <cstddef>
 #include <string_view>
 
@@ -25,6 +25,142 @@ inline constexpr std::string_view kHitLoggerCount = "Pointer hits: {} under the 
 inline constexpr std::string_view kHitLoggerEntry = "Pointer hit: '{}', raycast target {}";
 inline constexpr std::string_view kHitLoggerNoGraphic = "none";
 inline constexpr std::string_view kMissingScript = "Missing component on: ";
+
+// ---- Sprite animators ----
+
+inline constexpr std::string_view kSequenceNoFrames = "Sprite sequence has no frames; nothing plays";
+inline constexpr std::string_view kSequenceNoImage =
+    "Sprite sequence has no Image on its object; the play stops";
+inline constexpr std::string_view kSequencePlayerMissing = "No sprite sequence player to wait for";
+inline constexpr std::string_view kCyclerNoFrames = "Sprite cycler has no frames; nothing cycles";
+inline constexpr std::string_view kCyclerNoImage = "Sprite cycler has no Image on its object; nothing cycles";
+inline constexpr std::string_view kSwapperNoImage = "Sprite swapper has no Image on its object";
+inline constexpr std::string_view kSwapperNoCanvasGroup =
+    "Sprite swapper needs a CanvasGroup beside its Image; the first sprite stays";
+// Method names that scenes and the repeating schedule call.
+inline constexpr std::string_view kCyclerNextSprite = "NextSprite";
+
+// ---- Pair piece board and path mover ----
+
+// A piece is named kPieceNamePrefix + lower + kPieceNumberSeparator + higher; the prefix is the marker that
+// the face lookup strips (replaces with kPieceMarkerReplacement) to get at the two numbers.
+inline constexpr std::string_view kPieceNamePrefix = "Piece";
+inline constexpr char kPieceNumberSeparator = '_';
+inline constexpr std::string_view kPieceMarker = "Piece";
+inline constexpr std::string_view kPieceMarkerReplacement = "";
+// The pair {1, 11} has two pieces of its own.
+inline constexpr int kSpecialPairLow = 1;
+inline constexpr int kSpecialPairHigh = 11;
+inline constexpr std::string_view kSpecialPieceA = "Piece1_11";
+inline constexpr std::string_view kSpecialPieceB = "Piece11_1";
+// Face sprites: kPieceFaceFolder + style + kPieceFaceJoiner + "<p>_<q>" (or the stripped name when it holds
+// no two numbers) from the resources.
+inline constexpr std::string_view kPieceFaceFolder = "pieces/";
+inline constexpr std::string_view kPieceFaceJoiner = "/";
+// The three highlight children, chosen by colour key (compared in lower case).
+inline constexpr std::string_view kHighlightChildren[3] = {"HighlightRed", "HighlightGreen", "HighlightBlue"};
+inline constexpr std::string_view kHighlightKeys[3] = {"red", "green", "blue"};
+
+inline constexpr std::string_view kPieceMissingPrefix = "No board piece named '";
+inline constexpr std::string_view kPieceMissingSuffix = "' in the scene";
+inline constexpr std::string_view kPieceFaceMissingPrefix = "No piece face sprite '";
+inline constexpr std::string_view kPieceFaceMissingSuffix = "'; the previous face stays";
+inline constexpr std::string_view kPieceHighlightsMissing =
+    "A board piece lacks one of its three highlight children";
+inline constexpr std::string_view kPieceKeyUnknownPrefix = "No highlight for colour key '";
+inline constexpr std::string_view kPieceKeyUnknownSuffix = "'; nothing lit";
+inline constexpr std::string_view kPieceKeyOnPiece = "' on piece '";
+inline constexpr std::string_view kPieceHighlightNoMoverPrefix = "Highlight has no path mover: ";
+inline constexpr std::string_view kPathMoverTooFewPrefix = "Path mover '";
+inline constexpr std::string_view kPathMoverTooFewSuffix = "' needs eight waypoints; it does not move";
+
+// ---- Remote image cache ----
+
+// The folder under the persistent data folder that holds the cached pictures (one segment).
+inline constexpr std::string_view kCacheFolderName = "picture-cache";
+// The second API address and the picture host that goes with it. Otherwise pictures come from the web API
+// client's default base address.
+inline constexpr std::string_view kSecondApiAddress = "https://staging.ternwick.game";
+inline constexpr std::string_view kSecondPictureHost = "https://media-staging.ternwick.game";
+// The path between the host and the picture's name.
+inline constexpr std::string_view kPicturePath = "pictures";
+// The one header picture requests carry; it identifies the client and holds no secret.
+inline constexpr std::string_view kPictureHeaderName = "X-Ternwick-Client";
+inline constexpr std::string_view kPictureHeaderValue = "mossgrove";
+// The reply header whose value a finished download logs.
+inline constexpr std::string_view kLoggedReplyHeader = "Content-Type";
+inline constexpr std::string_view kTestAddress = "https://api.ternwick.game/pictures/cache-test.png";
+inline constexpr std::string_view kPlaceholderPath = "ui/picture-placeholder";
+inline constexpr std::string_view kTestLabel = "cache test";
+inline constexpr std::string_view kTestUrlLabel = "cache url test";
+inline constexpr std::string_view kTesterLabel = "cache tester";
+
+inline constexpr std::string_view kCacheFolderCreated = "Picture cache: created the folder {}";
+inline constexpr std::string_view kCacheFolderFailed = "Picture cache: cannot use the folder {}: {}";
+inline constexpr std::string_view kCacheFolderNameBad =
+    "Picture cache: the folder name must be one plain path segment; pictures are not kept on disk";
+inline constexpr std::string_view kNameRefused =
+    "Picture cache: refused a picture name ({}): it is empty, too long, a dot segment or holds control "
+    "characters";
+inline constexpr std::string_view kHostBad =
+    "Picture cache: the picture host is not an http or https address: {}";
+inline constexpr std::string_view kFileMissing = "Picture cache: {} is not cached";
+inline constexpr std::string_view kFileEmpty = "Picture cache: {} is empty; it is removed [{}]";
+inline constexpr std::string_view kFileBad =
+    "Picture cache: {} is not a readable picture; it is removed [{}]";
+inline constexpr std::string_view kFileReadFailed = "Picture cache: reading {} failed: {} [{}]";
+inline constexpr std::string_view kFileHit = "Picture cache: {} read from disk, {} x {} [{}]";
+inline constexpr std::string_view kFileStored = "Picture cache: stored {}, {} bytes [{}]";
+inline constexpr std::string_view kFileStoreFailed = "Picture cache: could not store {}: {} [{}]";
+inline constexpr std::string_view kQueued = "Picture cache: queued {} ({} pending, processing {})";
+inline constexpr std::string_view kQueueStarted = "Picture cache: processing {} pending downloads";
+inline constexpr std::string_view kDownloadStart = "Picture cache: download starts [{}]";
+inline constexpr std::string_view kDownloadEmptyAddress = "Picture cache: no address to download [{}]";
+inline constexpr std::string_view kDownloadBadAddress =
+    "Picture cache: not an absolute http or https address [{}]: {}";
+inline constexpr std::string_view kDownloadAddress = "Picture cache: downloading {} [{}]";
+inline constexpr std::string_view kDownloadRedirect = "Picture cache: {} redirects to {} [{}]";
+inline constexpr std::string_view kDownloadBadRedirect =
+    "Picture cache: {} gave a redirect that is not followed [{}]";
+inline constexpr std::string_view kDownloadDone = "Picture cache: downloaded [{}] {} x {}, {} {}";
+inline constexpr std::string_view kDownloadNoPicture =
+    "Picture cache: the reply from {} is not a picture [{}]";
+inline constexpr std::string_view kDownloadFailed =
+    "Picture cache: download failed [{}]: {}, {}, response {}";
+inline constexpr std::string_view kDownloadFinished = "Picture cache: finished {}, {} still active";
+inline constexpr std::string_view kDownloadRetried =
+    "Picture cache: a stopped download goes back to the queue [{}]";
+inline constexpr std::string_view kQueueStopped =
+    "Picture cache: the cache stopped; {} waiting pictures are answered without a download";
+inline constexpr std::string_view kCallbackFailed = "Picture cache: a picture callback failed [{}]: {}";
+inline constexpr std::string_view kFallbackNoTexture =
+    "Picture cache: no picture for {}; using the placeholder";
+inline constexpr std::string_view kPlaceholderLoaded = "Picture cache: placeholder {} loaded";
+inline constexpr std::string_view kPlaceholderMissing = "Picture cache: the placeholder {} is missing";
+inline constexpr std::string_view kCleared = "Picture cache: removed {} cached pictures from {}";
+inline constexpr std::string_view kClearFailed = "Picture cache: clearing failed: {}";
+inline constexpr std::string_view kClearNoFolder =
+    "Picture cache: no usable cache folder; nothing is cleared";
+inline constexpr std::string_view kStatus = "Picture cache: {} pending, {} active, processing {}";
+inline constexpr std::string_view kTestDownload = "Picture cache: test download";
+inline constexpr std::string_view kTestDownloadUrl = "Picture cache: test download of {}";
+inline constexpr std::string_view kTestNoTexture = "Picture cache: the test download gave no picture";
+inline constexpr std::string_view kTestUrlNoTexture =
+    "Picture cache: the test download of {} gave no picture";
+inline constexpr std::string_view kTestTexture = "Picture cache: the test download gave {} x {}";
+inline constexpr std::string_view kInvalidAddress = "(not an address, {} bytes)";
+
+// ---- Remote image cache tester ----
+
+inline constexpr std::string_view kTesterFound = "Cache tester: using the cache on {}";
+inline constexpr std::string_view kTesterNoCache = "Cache tester: no picture cache in the scene";
+inline constexpr std::string_view kTesterNoImage = "Cache tester: no image to show the picture on";
+inline constexpr std::string_view kTesterHeader = "Cache tester: default test";
+inline constexpr std::string_view kTesterFolder = "Cache tester: cache folder {}";
+inline constexpr std::string_view kTesterUrlTest = "Cache tester: test download of {}";
+inline constexpr std::string_view kTesterLoading = "Cache tester: loading {} into the image";
+inline constexpr std::string_view kTesterShown = "Cache tester: showing {} x {}";
+inline constexpr std::string_view kTesterNoTexture = "Cache tester: the picture did not load";
 
 // ---- UI-effects service ----
 

@@ -28,6 +28,7 @@
 #include "online/OnlineTexts.h"
 #include "online/PopupPresenter.h"
 #include "support/EngineTest.h"
+#include "ui/RemoteImageCache.h"
 #include "ui/UiEffects.h"
 #include "ui/UiTexts.h"
 
@@ -648,6 +649,8 @@ TEST_F(BoardInTheEntryScene, TheTierObjectsEntrySlotsAndCardsAreWiredForAWholeRo
     for (int tier = 1; tier <= 3; ++tier) ASSERT_NE(effects->TierObject(tier), nullptr);
     EXPECT_EQ(effects->kindHomePositions.size(), 3u);
     ASSERT_TRUE(effects->entryContainer && effects->popupPresenter && effects->loadingOverlay);
+    EXPECT_EQ(effects->imageCache.Get(), RemoteImageCache::Instance());
+    EXPECT_TRUE(effects->imageCache);
     EXPECT_EQ(effects->entryContainer->transform()->childCount(), 16);
 
     ThemeCatalog::Instance()->tierByNumber[1] = 1;
