@@ -176,7 +176,6 @@ inline constexpr std::string_view kEffectsNoCard = "UI effects: no card named '{
 inline constexpr std::string_view kOpClosePopup = "ClosePopup";
 inline constexpr std::string_view kOpCloseCard = "ClosePanelWithScaleOut";
 inline constexpr std::string_view kOpPopAtPosition = "PopAtPosition";
-inline constexpr std::string_view kOpMoveRotateFade = "MoveRotateFade";
 inline constexpr std::string_view kOpShake = "BuildShakeSequence";
 inline constexpr std::string_view kOpMoveAnchoredTo = "MoveAnchoredTo";
 inline constexpr std::string_view kOpFlyTo = "FlyTo";
