@@ -13,8 +13,8 @@
 //   }
 //
 // Helpers that take their targets as arguments are static; a missing target writes one warning and does
-// nothing (those that return a tween then return an empty handle). Operations on the held references are
-// members. Main thread only.
+// nothing (those that return a tween then return an empty handle), except that the two pops and
+// MoveRotateFade do nothing without a word. Operations on the held references are members. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
