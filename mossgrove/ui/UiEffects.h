@@ -1,30 +1,224 @@
 #pragma once
-// The scene-wide UI-effects service: the host of the kit's shared routines and tweens. Its first copy
-// survives scene loads; later copies remove their object on wake.
+// The scene-wide UI-effects service: the references to the game screen's shared panels, containers, prefabs
+// and labels, the reusable tweens every screen uses (pop-in and pop-out, slides, flights, fades, fills, a
+// shake), the toasts and the board effects. Its first copy survives scene loads; later copies remove their
+// object on wake.
 //
-//   if (auto* effects = UiEffects::Instance()) effects->StartCoroutine(routine);
+//   panel->transform()->SetLocalScale(Vector3::zero());
+//   panel->SetActive(true);
+//   UiEffects::AnimateScale(panel->transform(), 0.7f);            // lasts 0.7 x 0.7 s
+//   if (auto* effects = UiEffects::Instance()) {
+//       effects->ShowToast(message, true, 5);                    // error panel, five seconds
+//       effects->ClosePopup(panel, this);                        // releases this caller's overlay key
+//   }
 //
-// For now it holds only what the core services call; the rest of the service arrives with the UI kit.
+// Helpers that take their targets as arguments are static; a missing target writes one warning and does
+// nothing (those that return a tween then return an empty handle), except that the two pops and
+// MoveRotateFade do nothing without a word. Operations on the held references are members. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
+#include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
 
 namespace engine {
-class Transform;
+class TextMeshProUGUI;
 }
 
 namespace mossgrove {
 
+class LoadingOverlay;
+class OnlineGameController;
+class PopupPresenter;
+class RemoteImageCache;
+
 class UiEffects : public engine::MonoBehaviour {
 public:
+    static void Reflect(engine::TypeBuilder& type);
+    // The live service, or null before the first wake and after it is destroyed.
     static UiEffects* Instance();
 
-    // Pops `target` in to `targetScale` over `duration` seconds. Nothing when target is null.
-    // Until the pop-in sequence is built the target takes its end scale at once.
+    // ---- Pop-in and pop-out ----
+    // One pop at a time per target: a new pop-in or pop-out (or PopAtPosition) kills the target's earlier
+    // pop without its callback, so an open and a close never fight. Other tweens of the target keep running.
+
+    // Scale 0, then 1.2 x S (0.3 d, OutBack), 0.9 x S (0.2 d, InOutQuad), S (0.2 d, OutQuad): 0.7 x duration
+    // in all. S is targetScale.
     static void AnimateScale(engine::Transform* target, float duration,
                              engine::Vector3 targetScale = engine::Vector3::one());
+    // 1.1 x the current scale (0.2 d, OutQuad), then zero (0.3 d, InBack): 0.5 x duration in all, then
+    // onComplete. A target already at scale zero stays there and still completes on time, so a popup closed
+    // in the frame it opened still closes.
+    static void AnimateScaleOut(engine::Transform* target, float duration, std::function<void()> onComplete);
+    // Releases the loading overlay under `requester` (the key the caller showed it with; this service when
+    // none is given), then pops the panel out over 0.7 and deactivates it.
+    void ClosePopup(engine::GameObject* panel, const engine::Object* requester = nullptr);
+    // Pops out the direct child of cardContainer with exactly this name over 1.0, then destroys it.
+    void ClosePanelWithScaleOut(std::string_view childName);
+    // Puts the item at `at`'s world position at scale zero, activates it and scales it to one over 0.5 s.
+    static void PopAtPosition(engine::GameObject* item, engine::Transform* at);
+
+    // ---- Moves and flights ----
+
+    // Joined: move by offset, rotate to `rotation` (beyond 360), fade a CanvasGroup on the target to alpha;
+    // all over duration, OutQuad.
+    static void MoveRotateFade(engine::GameObject* target, engine::Vector3 offset, float alpha,
+                               engine::Vector3 rotation, float duration, std::function<void()> onComplete);
+    // Eleven 0.05 s local moves around the current local position and back to it, linear.
+    static engine::Sequence BuildShakeSequence(engine::Transform* target);
+    static engine::Tweener MoveAnchoredTo(engine::RectTransform* target, engine::Vector2 position,
+                                          float duration);  // OutCubic
+    static engine::Tweener MoveAnchoredPosition(engine::RectTransform* target, engine::Vector2 position);
+    static void MatchAnchoredPosition(engine::RectTransform* item, engine::RectTransform* target,
+                                      float duration);
+    // Activates the panel and moves its anchored y to 1000 over 0.5 s, keeping x.
+    static engine::Tweener SlideInFromOffset(engine::GameObject* panel);
+    static engine::Tweener MoveTo(engine::Transform* item, engine::Transform* target, float duration);
+    // Kills the item's tweens, moves it to `point` and back, each over duration, linear.
+    static engine::Sequence MoveSequenceLinear(engine::Transform* item, engine::Vector3 point,
+                                               float duration);
+    // Kills the item's tweens; animate: move to the target (OutCubic) and scale (OutBack) over duration;
+    // otherwise both at once.
+    static void FlyTo(engine::Transform* item, engine::Transform* target, engine::Vector3 scale,
+                      float duration, bool animate);
+    // Kills the item's tweens, moves to the target (OutQuart) and scales (OutBack), then onComplete.
+    static void FlyToAndScale(engine::Transform* item, engine::Transform* target, engine::Vector3 scale,
+                              float duration, std::function<void()> onComplete);
+    // Kills the item's tweens, jumps once to anchor + offset while scaling to one; ends exactly there.
+    static engine::Sequence MoveAndPopSequence(engine::Transform* item, engine::Transform* anchor,
+                                               float jumpPower, float duration, engine::Vector3 offset,
+                                               std::function<void()> onComplete);
+    static void CopyPosition(engine::Transform* from, engine::Transform* to);
+
+    // ---- Fills ----
+
+    // A filled Image on the target: shown in `color` and filled to one (over duration when animate, OutQuad);
+    // playSound plays cue 4.
+    static void FillImageWithColor(engine::GameObject* target, engine::Color color, float duration,
+                                   bool playSound, bool animate);
+    // Fill and alpha of the target's filled Image to zero over duration (InQuad), then onComplete.
+    static void DrainFill(engine::GameObject* target, float duration, std::function<void()> onComplete);
+
+    // ---- Toasts ----
+
+    // Shows text in the error or the information panel (the other one is hidden) for `seconds` of scaled
+    // time, so a paused game keeps its toast. A new toast restarts the time. The text is shown as written:
+    // markup in it is not interpreted.
+    void ShowToast(std::string_view text, bool isError, float seconds);
+    // The hide routine ShowToast starts (not started here).
+    engine::Routine CreateToastHideRoutine(float seconds);
+
+    // ---- Board, entries and tier objects ----
+    // Entries are the theme catalog's numbered cells; the slot of entry n is child n - 1 of entryContainer;
+    // tier t (or kind name t) selects tierObject t. Child names are in ui/UiTexts.h.
+
+    // Hides the entry's slot and fills its highlight child in the kind's secondary colour.
+    void HighlightEntry(int entryNumber, std::string_view colourName, float duration, bool playSound,
+                        bool animate);
+    // Deals the entry's tier card to `progress` along its tier's track (the final anchor from 1 on), then
+    // flips it, keeping a mirrored card mirrored.
+    void SlideEntryIn(int entryNumber, float progress);
+    // Moves the kind's earliest pending item (or the one placed on the entry) onto the entry, highlights it
+    // and shows the count on the item's badge; the item is then held as placed on the entry.
+    void PlaySequencedReveal(int kindNumber, int entryNumber, std::string_view colourName, int count,
+                             bool animate);
+    // Flies detailCard to the target at scale 1.2 and fills its texts (the number or a placeholder).
+    void MoveToAndScale(engine::Transform* target, std::optional<std::int64_t> number, float value,
+                        std::string_view label);
+    // Moves the kind's tier object to the source's anchored position, shows its count parts and fades its
+    // badge in.
+    void SlideAndFadeChild(std::string_view kindName, engine::RectTransform* source, int count, bool flag);
+    void ClearTrackedMarkers();
+    void HideChildMarkers();
+    void HideEntryChildren();
+    void HideChildrenOfSecondList();
+    // Hides the group child of every child of groupContainer, then brightens the entry label.
+    void SetChildGroupsVisible();
+    void DimEntryLabel();
+    void BrightenEntryLabel();
+    void DestroySpawnedPieces();
+
+    // The tier object of tier (or kind number) 1 to 3; null otherwise.
+    engine::GameObject* TierObject(int tier) const;
+
+    // ---- Scene references ----
+
+    engine::Ref<engine::GameObject> tierObject1;
+    engine::Ref<engine::GameObject> tierObject2;
+    engine::Ref<engine::GameObject> tierObject3;
+    // (entry number, kind number) to the object placed there.
+    std::map<std::pair<int, int>, engine::Ref<engine::GameObject>> placedItems;
+    engine::Ref<engine::Transform> boardParent;
+    engine::Ref<engine::GameObject> detailCard;
+    std::map<int, engine::Ref<engine::GameObject>> spawnedPieces;
+    // (order, kind number) to an item not placed yet.
+    std::map<std::pair<int, int>, engine::Ref<engine::GameObject>> pendingItems;
+    std::map<int, engine::Ref<engine::GameObject>> spawnedPiecesB;
+    engine::Ref<engine::GameObject> imageObject;
+    engine::Ref<engine::Transform> popupParent;
+    engine::Ref<engine::GameObject> popupPrefab;
+    engine::Ref<engine::Transform> groupContainer;
+    engine::Ref<engine::Transform> listContainerA;
+    engine::Ref<engine::GameObject> entryContainer;
+    engine::Ref<engine::Transform> listContainerB;
+    engine::Ref<engine::GameObject> numberedGroupRoot;
+    engine::Ref<engine::GameObject> centerEffectPrefab;
+    engine::Ref<engine::GameObject> anchorEffectPrefab;
+    engine::Ref<engine::GameObject> effectAnchor1;
+    engine::Ref<engine::GameObject> effectAnchor2;
+    engine::Ref<engine::GameObject> effectAnchor3;
+    engine::Ref<engine::GameObject> revealTemplate;
+    engine::Ref<engine::GameObject> revealParent;
+    engine::Ref<engine::GameObject> revealHideOnStart;
+    engine::Ref<OnlineGameController> onlineController;
+    engine::Ref<engine::GameObject> rowContainer;
+    engine::Ref<engine::GameObject> rowPrefab;
+    engine::Ref<engine::GameObject> revealInstance;
+    std::map<int, int> idTiers;  // entry number to its tier (1 to 3)
+    std::map<int, int> idTiersB;
+    engine::Ref<RemoteImageCache> imageCache;
+    engine::Ref<engine::Object> sceneReference;  // set in the scene, read by nothing here
+    engine::Ref<engine::GameObject> messageRowPrefab;
+    engine::Ref<engine::GameObject> messageContainer;
+    engine::Ref<engine::GameObject> cardContainer;
+    engine::Ref<engine::GameObject> cardTemplate;
+    engine::Ref<engine::GameObject> errorPanel;
+    engine::Ref<engine::GameObject> infoPanel;
+    engine::Ref<engine::TextMeshProUGUI> errorText;
+    engine::Ref<engine::TextMeshProUGUI> infoText;
+    engine::Coroutine toastHideRoutine;  // the running hide routine; empty when no toast is shown
+    // Home anchored position of each tier object by kind name, taken on start.
+    std::map<std::string, engine::Vector2, std::less<>> kindHomePositions;
+    engine::Ref<engine::GameObject> overlayObject;
+    engine::Ref<engine::GameObject> flyItemPrefab;
+    engine::Ref<engine::TextMeshProUGUI> balanceLabel;
+    float punchScale = 1.3f;
+    float punchDuration = 0.3f;
+    engine::Ref<PopupPresenter> popupPresenter;
+    engine::Ref<LoadingOverlay> loadingOverlay;
 
 protected:
     void Awake() override;
+    void Start() override;
+
+private:
+    // Plays a sound cue through the sound manager; one warning when there is none.
+    static void PlayCue(int cue);
+    static engine::Routine HideToastAfter(engine::Ref<UiEffects> owner, float seconds);
+    engine::RectTransform* SlotOfEntry(int entryNumber) const;
+    void SetEntryLabelColour(engine::Color colour);
 };
 
 }  // namespace mossgrove

@@ -1,0 +1,13 @@
+#include "online/OnlineGameController.h"
+
+#include "engine/serial/TypeRegistry.h"
+
+namespace mossgrove {
+
+void OnlineGameController::Reflect(engine::TypeBuilder& type) {
+    MonoBehaviour::Reflect(type);
+}
+
+TERNWICK_COMPONENT(OnlineGameController)
+
+}  // namespace mossgrove

@@ -1,0 +1,20 @@
+#pragma once
+// The online match controller. For now it holds only what the UI kit reads: the scene object of each seat,
+// by seat number, filled as the room view is built.
+#include <map>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+namespace mossgrove {
+
+class OnlineGameController : public engine::MonoBehaviour {
+public:
+    static void Reflect(engine::TypeBuilder& type);
+
+    // Seat (entry) number to that seat's object. Main thread only.
+    static inline std::map<int, engine::Ref<engine::GameObject>> seatObjects;
+};
+
+}  // namespace mossgrove

@@ -1,0 +1,23 @@
+#pragma once
+// Fixed texts of the online match controller: child names and log texts.
+#include <string_view>
+
+namespace mossgrove::online_texts {
+
+// ---- Popup presenter ----
+
+// The six parts under a tier object that show its count and flag.
+inline constexpr std::string_view kPartsMarkerContainer = "Marks";
+inline constexpr std::string_view kPartsPair = "Pair";
+inline constexpr std::string_view kPartsSingleA = "SingleA";
+inline constexpr std::string_view kPartsSingleB = "SingleB";
+inline constexpr std::string_view kPartsFlag1 = "Flag1";
+inline constexpr std::string_view kPartsFlag2 = "Flag2";
+
+inline constexpr std::string_view kPartsNoTarget = "Popup presenter: no object to show parts on";
+inline constexpr std::string_view kPartsTarget = "Popup presenter: parts of '{}'";
+inline constexpr std::string_view kPartsCount = "Popup presenter: count {}";
+inline constexpr std::string_view kPartsFlag = "Popup presenter: flag {}";
+inline constexpr std::string_view kPartsMissing = "Popup presenter: '{}' has no part named '{}'";
+
+}  // namespace mossgrove::online_texts
