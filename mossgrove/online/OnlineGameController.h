@@ -2,16 +2,23 @@
 // The online match controller. For now it holds only what the UI kit reads: the scene object of each seat,
 // by seat number, filled as the room view is built.
 #include <map>
+#include <string>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "online/ListingRecord.h"
 
 namespace mossgrove {
 
 class OnlineGameController : public engine::MonoBehaviour {
 public:
     static void Reflect(engine::TypeBuilder& type);
+    // The listing's rooms by id, and the id the player picked last. Main thread only.
+    std::map<std::string, ListingRecord, std::less<>> recordMap;
+    std::string selectedRecordId;
+    // Refreshes the room panel for that room. For now it only logs the room's id.
+    void ShowRoomPanel(const ListingRecord& record);
 
     // Seat (entry) number to that seat's object. Main thread only.
     static inline std::map<int, engine::Ref<engine::GameObject>> seatObjects;

@@ -43,6 +43,7 @@ class LoadingOverlay;
 class OnlineGameController;
 class PopupPresenter;
 class RemoteImageCache;
+struct ListingRecord;
 
 class UiEffects : public engine::MonoBehaviour {
 public:
@@ -119,6 +120,32 @@ public:
     void ShowToast(std::string_view text, bool isError, float seconds);
     // The hide routine ShowToast starts (not started here).
     engine::Routine CreateToastHideRoutine(float seconds);
+
+    // ---- Spawned cards, item popups and effects (UiEffectsCards.cpp) ----
+    // Cards are named by their room id and found again only as exact direct children of cardContainer.
+
+    // Adds a card for the room under cardContainer (a card of the same id is replaced), holds the record in
+    // the online controller's listing, loads the host's and the first two members' pictures and pops the
+    // card in over 1.0. Clicking it picks the room, closes the card and shows the room panel. A record
+    // without an id, or one the controller cannot hold, shows no card.
+    void SpawnImageCard(const ListingRecord& record);
+    // Builds an item popup for the seat (1 to 3) under popupParent at the anchor, scaled to targetScale
+    // ((1.2, 1.2, 1) when none), its picture the detail sprite of (value, seat) and its badge in the kind's
+    // colour, and returns the fade-in of its picture (0.5 s, OutQuad). It is held as placed under
+    // (entryNumber, seat), else by kind under seat, else as pending under (order, seat). When anything it
+    // needs is missing it writes one error, leaves nothing behind and returns an empty handle.
+    engine::Sequence SpawnPopupWithButtons(int order, int seat, engine::Transform* anchor, int value,
+                                           std::optional<engine::Vector3> targetScale, bool overrideSorting,
+                                           bool byKind, bool placed, int entryNumber);
+    // A routine (not started) that puts a copy of the prefab at the anchor, hands it to onSpawned, plays its
+    // sprite sequence once and ends when that play ends; the copy then destroys itself. A copy without a
+    // sprite sequence player is destroyed at once after one error.
+    static engine::Routine CreateEffectRoutine(engine::Transform* anchor, engine::GameObject* prefab,
+                                               std::function<void(engine::GameObject*)> onSpawned);
+    // Puts a copy of the prefab at the anchor and plays it once; onFinished runs when it ends, then the copy
+    // is destroyed. False (with one error, and no copy left) when the prefab has no sprite sequence player.
+    static bool PlayEffectAt(engine::Transform* anchor, engine::GameObject* prefab,
+                             std::function<void()> onFinished);
 
     // ---- Board, entries and tier objects ----
     // Entries are the theme catalog's numbered cells; the slot of entry n is child n - 1 of entryContainer;

@@ -312,4 +312,35 @@ inline constexpr std::string_view kBoardGroupNoCanvas = "Board: the group of chi
 inline constexpr std::string_view kBoardNoLabel = "Board: no entry label";
 inline constexpr std::string_view kBoardLabelNoImage = "Board: the entry label has no image";
 
+// ---- Spawned cards, item popups and effects ----
+
+// Child names.
+inline constexpr std::string_view kCardPictureRowChild = "Pictures";  // under a listing card
+inline constexpr std::string_view kPopupPictureChild = "Picture";     // under an item popup
+// Marker A and marker B of an item popup are kTrackedMarkerChild and kChildMarkerChild; its badge kBadgeChild.
+
+// Resource path of the picture of a play's detail value for a seat (value, seat).
+inline constexpr std::string_view kDetailSpritePath = "sprites/detail-{}-{}";
+
+inline constexpr std::string_view kCardsNoTemplate = "Cards: no card template or container; no card for '{}'";
+inline constexpr std::string_view kCardsBadId = "Cards: a listing record without a usable id is not shown";
+inline constexpr std::string_view kCardsNoController = "Cards: no online controller to hold the listing";
+inline constexpr std::string_view kCardsNoCache = "Cards: no picture cache; card '{}' keeps its pictures";
+inline constexpr std::string_view kCardsHostPicture = "Cards: host picture '{}' shown";
+inline constexpr std::string_view kCardsHostNoPicture = "Cards: host picture '{}' did not load";
+inline constexpr std::string_view kCardsMemberPicture = "Cards: member picture '{}' shown in slot {}";
+inline constexpr std::string_view kCardsMemberNoPicture = "Cards: member picture '{}' did not load for slot {}";
+inline constexpr std::string_view kCardsPicked = "Cards: picked room ";
+inline constexpr std::string_view kPopupNoPrefab = "Item popup: no popup prefab for seat {}";
+inline constexpr std::string_view kPopupNoAnchor = "Item popup: no anchor for seat {}";
+inline constexpr std::string_view kPopupNoCanvas = "Item popup: the popup has no canvas to sort";
+inline constexpr std::string_view kPopupNoPicture = "Item popup: the popup has no picture image";
+inline constexpr std::string_view kPopupNoEntry = "Item popup: no session entry for seat {}";
+inline constexpr std::string_view kPopupValue = "Item popup: value {} for seat {}";
+inline constexpr std::string_view kPopupNoBadge = "Item popup: the popup has no badge image";
+inline constexpr std::string_view kPopupBadSeat = "Item popup: no kind for seat {}";
+inline constexpr std::string_view kPopupNoHelper = "Item popup: no round-state view for the marker button";
+inline constexpr std::string_view kEffectNoAnchorOrPrefab = "Effect: no anchor or prefab";
+inline constexpr std::string_view kEffectNoPlayer = "Effect: '{}' has no sprite sequence player";
+
 }  // namespace mossgrove::ui_texts
