@@ -6,6 +6,7 @@ namespace mossgrove {
 
 void OnlineGameController::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
+    type.Field("groupRoot", &OnlineGameController::groupRoot);
 }
 
 TERNWICK_COMPONENT(OnlineGameController)
