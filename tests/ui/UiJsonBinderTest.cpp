@@ -22,10 +22,10 @@ namespace texts = mossgrove::ui_texts;
 
 namespace {
 
-// Frames of 1/80 s: the reveal's steps and tweens fall on whole frames. Its first wait of 0.1 s (a float a
-// hair above 0.1) ends on the first frame after 0.1 s.
+// Frames of 1/80 s: the reveal's steps and tweens fall on whole frames. Its first wait of 0.1 s ends on the
+// frame at 0.1 s.
 constexpr double kFrame = 1.0 / 80;
-constexpr double kSettle = 0.1 + kFrame;
+constexpr double kSettle = 0.1;
 
 const Color kEmber = ThemeCatalog::GetColorByName(core_texts::kKindName1);
 const Color kMoss = ThemeCatalog::GetColorByName(core_texts::kKindName2);
@@ -356,7 +356,7 @@ TEST_F(Binder, TheFadedRevealShowsTheHeaderAndRevealsAcrossAllGroups) {
     CanvasGroup* headerGroup = headerObject->GetComponent<CanvasGroup>();
     ASSERT_NE(headerGroup, nullptr);
     EXPECT_LT(headerGroup->alpha(), 0.1f);
-    Run(kSettle + 0.4 + kFrame);  // a step of 2 / 5 s; 0.4 as a float ends a frame late too
+    Run(kSettle + 0.4);  // a step of 2 / 5 s
     EXPECT_FLOAT_EQ(headerGroup->alpha(), 1);
     EXPECT_FLOAT_EQ(Group(1)->alpha(), 1);
     EXPECT_FLOAT_EQ(Scale(2), 2);  // item 2 starts its step
@@ -390,7 +390,7 @@ TEST_F(Binder, TheRevealOfAnEmptyGroupFourEndsAfterItsWait) {
     for (Transform* item : UiJsonBinder::GetChildren(binder->groupContainers[3].Get()))
         Object::DestroyImmediate(item->gameObject());
     Coroutine run = binder->StartCoroutine(binder->ApplyRoutine(Parsed(R"([{"state": 1}])")));
-    Run(0.1);
+    Run(0.1 - kFrame);
     EXPECT_TRUE(run.IsRunning());
     Run(kFrame);
     EXPECT_TRUE(run.IsDone());

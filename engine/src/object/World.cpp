@@ -230,7 +230,7 @@ void World::RequestDestroy(Object* object, float delay) {
 void World::FlushDestroys() {
     if (!delayedDestroys_.empty()) {
         for (std::size_t i = 0; i < delayedDestroys_.size();) {
-            if (Time::timeAsDouble + 1e-9 >= delayedDestroys_[i].due) {
+            if (Time::timeAsDouble + 1e-5 >= delayedDestroys_[i].due) {
                 RequestDestroy(delayedDestroys_[i].object.Get(), 0);
                 delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
             } else {

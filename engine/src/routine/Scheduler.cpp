@@ -13,7 +13,9 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeSlack = 1e-9;  // sums of frame steps land a hair below the exact due time
+// Waits are given in float seconds (0.1f is a hair above 0.1) and frame steps add up with rounding: a due
+// time within 10 µs counts as reached, so a wait ends on the frame its decimal value names.
+constexpr double kTimeSlack = 1e-5;
 
 std::string ErrorText(const std::exception_ptr& error) {
     try {

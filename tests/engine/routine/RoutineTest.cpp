@@ -281,7 +281,7 @@ TEST_F(Routines, InvokeRepeatingByNameAndByCallable) {
         },
         0.0f, 1.0f);
     EXPECT_TRUE(host->IsInvoking("Tick"));
-    RunSeconds(0.15);
+    RunSeconds(0.1);
     EXPECT_EQ(host->ticks, 0);
     EXPECT_EQ(calls, 1);
     RunSeconds(1.0);  // due at 0.2, 0.7, 1.2
