@@ -12,17 +12,16 @@
 
 namespace mossgrove {
 
-struct AuthorizedQueryReply {
+// The reply of requests that answer only whether they worked, and why not.
+struct StatusReply {
     bool success = false;
     std::string message;
 };
-TERN_RECORD(AuthorizedQueryReply, success, message);
+TERN_RECORD(StatusReply, success, message);
 
-struct FeedListReply {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(FeedListReply, success, message);
+using AuthorizedQueryReply = StatusReply;
+
+using FeedListReply = StatusReply;
 
 struct FeedRefreshReply {
     std::string message;
@@ -72,11 +71,7 @@ struct GridLoadReply {
 };
 TERN_RECORD(GridLoadReply, success, message, ownedItems, slots, currentItem);
 
-struct GridPageReply {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(GridPageReply, success, message);
+using GridPageReply = StatusReply;
 
 struct ItemSpawnerReply {
     bool success = false;
@@ -118,11 +113,7 @@ struct ListReplyH {
 };
 TERN_RECORD(ListReplyH, success, message, requests);
 
-struct ModeListReply {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(ModeListReply, success, message);
+using ModeListReply = StatusReply;
 
 struct ModeNameReply {
     bool success = false;
@@ -139,11 +130,7 @@ struct ModeSwitchReply {
 };
 TERN_RECORD(ModeSwitchReply, success, message, data);
 
-struct NoticeReply {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(NoticeReply, success, message);
+using NoticeReply = StatusReply;
 
 struct PlainGetReply {
     bool success = false;
@@ -159,11 +146,7 @@ struct PopupReply {
 };
 TERN_RECORD(PopupReply, success, status, result);
 
-struct ProfileListReply {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(ProfileListReply, success, message);
+using ProfileListReply = StatusReply;
 
 struct ProfileListReplyB {
     bool success = false;
@@ -173,17 +156,9 @@ struct ProfileListReplyB {
 };
 TERN_RECORD(ProfileListReplyB, success, message, entriesA, entriesB);
 
-struct ProfileListReplyC {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(ProfileListReplyC, success, message);
+using ProfileListReplyC = StatusReply;
 
-struct ProfileScreenReply {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(ProfileScreenReply, success, message);
+using ProfileScreenReply = StatusReply;
 
 struct RecordSubmitReply {
     bool success = false;
@@ -192,11 +167,7 @@ struct RecordSubmitReply {
 };
 TERN_RECORD(RecordSubmitReply, success, message, groups);
 
-struct ReplyCallbackReply {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(ReplyCallbackReply, success, message);
+using ReplyCallbackReply = StatusReply;
 
 struct ReplyJ {
     bool success = false;
@@ -209,17 +180,9 @@ struct ReplyJ {
 };
 TERN_RECORD(ReplyJ, success, message, value1, value2, text1, text2, data);
 
-struct ReplyK {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(ReplyK, success, message);
+using ReplyK = StatusReply;
 
-struct RewardReply {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(RewardReply, success, message);
+using RewardReply = StatusReply;
 
 struct SelectionListReply {
     bool success = false;
@@ -290,10 +253,6 @@ struct UserIdReply {
 };
 TERN_RECORD(UserIdReply, status, error, message, user);
 
-struct ValueTextReply {
-    bool success = false;
-    std::string message;
-};
-TERN_RECORD(ValueTextReply, success, message);
+using ValueTextReply = StatusReply;
 
 }  // namespace mossgrove

@@ -8,6 +8,7 @@ namespace mossgrove {
 
 void OnlineGameController::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
+    type.Field("groupRoot", &OnlineGameController::groupRoot);
 }
 
 void OnlineGameController::ShowRoomPanel(const ListingRecord& record) {

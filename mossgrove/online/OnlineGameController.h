@@ -22,6 +22,9 @@ public:
 
     // Seat (entry) number to that seat's object. Main thread only.
     static inline std::map<int, engine::Ref<engine::GameObject>> seatObjects;
+
+    // The object whose children are the numbered groups of the result display ("Rank1", ...).
+    engine::Ref<engine::GameObject> groupRoot;
 };
 
 }  // namespace mossgrove

@@ -157,6 +157,7 @@ void UiEffects::Reflect(engine::TypeBuilder& type) {
         .Method("DimEntryLabel", &UiEffects::DimEntryLabel)
         .Method("BrightenEntryLabel", &UiEffects::BrightenEntryLabel)
         .Method("DestroySpawnedPieces", &UiEffects::DestroySpawnedPieces);
+    ReflectBoardResets(type);
 }
 
 void UiEffects::Awake() {

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -179,6 +180,63 @@ public:
 
     // The tier object of tier (or kind number) 1 to 3; null otherwise.
     engine::GameObject* TierObject(int tier) const;
+
+    // ---- Tier objects and kind marks (UiEffectsTiers.cpp) ----
+    // Kind k (1 to 3) is drawn in palette colour 10 + k; any other kind in yellow. Server payloads and seats
+    // are outside input: a bad one writes one log line and changes nothing.
+
+    // Colours the target's Image in the kind's colour; false when the target or its Image is missing.
+    bool SetKindColour(engine::GameObject* target, int kind);
+    // For each id: shows marker A of the item placed under (id, kind) and of the id's tier object, both in
+    // the kind's colour.
+    void MarkIdsWithKind(int kind, const std::vector<int>& ids);
+    // `json` is an array of {"id", "kind"} objects. For each: shows marker B of the item under (id, kind) in
+    // the kind's colour and of the id's tier object in its tier's colour. Elements without an id, with id -1,
+    // without a kind or with kind 0 are skipped. The first argument is not used.
+    void MarkCellsFromJson(int unused, std::string_view json);
+    // Puts a tier object back at its kind's home position (taken on start) and clears its badge.
+    void ApplyNamedSprite(std::string_view kindName, engine::GameObject* tierObject);
+    // ApplyNamedSprite for the three tier objects with their kind names.
+    void ResetThreeSlotSprites();
+    // Puts the theme catalog's three tier cards back into their reference pose and hides them.
+    void RestoreTransformState();
+    // Shows the parts of the seat's tier object that belong to the level (0 to 2; others change no part)
+    // and shows its two marks exactly when `marked`. Seat 0 does nothing.
+    void ShowTierLevelParts(int seat, int level, bool marked);
+
+    // ---- Child groups and containers (UiEffectsGroups.cpp) ----
+    // Positions count children from 1.
+
+    // Destroys every child of rowContainer at the end of the frame.
+    void ClearChildren();
+    void HideChildrenOfFirstList();
+    // Shows every group object of groupContainer fully, then dims the entry label.
+    void ResetChildGroups();
+    // Shows every group object; those at the listed positions are made invisible and click-through.
+    void ResetChildGroupsExcept(const std::vector<int>& positions);
+    // Room reset: hides the groups, empties and whitens every fill image, shows every entry slot.
+    void SetChildGroupAlpha();
+    // In each listed entry slot shows only the children named by kind name `kind` (any case); unlisted
+    // slots show none.
+    void ShowChildByName(const std::vector<int>& positions, int kind);
+    // In the online controller's numbered group `group` shows exactly the child named by `child`.
+    void ShowNumberedChild(int group, int child);
+    // Drains the entry's fill image over `duration` seconds, then onComplete.
+    void FadeEntryChildren(int entryNumber, float duration, std::function<void()> onComplete);
+    void ShowOverlayObject();
+    // Starts the swing of every child of numberedGroupRoot.
+    void StartChildSwings();
+    // Multiplies the colour (not the alpha) of every image and text under root, inactive ones included.
+    static void ScaleGraphicColours(engine::GameObject* root, float factor);
+    // Tween imageObject's Image to white or to grey (0.7) over duration, after killing its tweens.
+    engine::Tweener TintImageWhite(float duration);
+    engine::Tweener TintImageGrey(float duration);
+    // Activates the target and settles it at the anchored position it has now over 0.5 s (OutCubic); a move
+    // made later in the same frame is undone.
+    static engine::Tweener ActivateAndSettle(engine::GameObject* target);
+
+    // Registers the argument-free operations of the two blocks above for scene wiring; Reflect calls it.
+    static void ReflectBoardResets(engine::TypeBuilder& type);
 
     // ---- Scene references ----
 

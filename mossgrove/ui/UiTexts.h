@@ -312,6 +312,58 @@ inline constexpr std::string_view kBoardGroupNoCanvas = "Board: the group of chi
 inline constexpr std::string_view kBoardNoLabel = "Board: no entry label";
 inline constexpr std::string_view kBoardLabelNoImage = "Board: the entry label has no image";
 
+// ---- Tier objects and kind marks ----
+
+// Members of each element of the marked-cells array.
+inline constexpr std::string_view kMarkedCellId = "id";
+inline constexpr std::string_view kMarkedCellKind = "kind";
+// What a cleared badge counts.
+inline constexpr std::string_view kBadgeResetCount = "0";
+
+inline constexpr std::string_view kKindColourNoTarget = "Kind colour: no target to colour";
+inline constexpr std::string_view kMarkedCellsBad =
+    "Tier marks: the marked cells are not a JSON array ({}); nothing marked";
+inline constexpr std::string_view kMarkedCellsNotArray = "not an array";
+inline constexpr std::string_view kTierNoObject = "Tier objects: no tier object for kind '{}'; nothing reset";
+inline constexpr std::string_view kTierNoCatalog = "Tier cards: no theme catalog; nothing restored";
+inline constexpr std::string_view kTierBadSeat = "Tier parts: seat {} has no tier object; nothing shown";
+inline constexpr std::string_view kTierSeatUnset =
+    "Tier parts: the tier object of seat {} is not set; nothing shown";
+inline constexpr std::string_view kTierPartMissing =
+    "Tier parts: the tier object of seat {} has no part '{}'; nothing shown";
+inline constexpr std::string_view kTierPartTooFew =
+    "Tier parts: part '{}' of seat {} has fewer than three children; nothing shown";
+
+// ---- Child groups and containers ----
+
+// The filled image under each child of groupContainer and under each cell object. A cell's fill is its
+// highlight, so the entry fade drains what the highlight filled.
+inline constexpr std::string_view kFillChild = kEntryHighlightChild;
+// The numbered groups under the online controller's group root.
+inline constexpr std::string_view kNumberedGroupName = "Rank{}";
+
+inline constexpr std::string_view kGroupsNoRowContainer = "Child groups: no row container to clear";
+inline constexpr std::string_view kGroupsNoFirstList = "Child groups: no first list container";
+inline constexpr std::string_view kGroupsExceptPrefix = "Child groups: shown except positions ";
+inline constexpr std::string_view kGroupsExceptSeparator = ", ";
+inline constexpr std::string_view kGroupsFillMissing =
+    "Child groups: child {} of the group container has no fill";
+inline constexpr std::string_view kGroupsFillNoImage = "Child groups: the fill of child {} has no image";
+inline constexpr std::string_view kGroupsTooFewSlots =
+    "Child groups: {} groups but {} entry slots; the slots of the others were not shown";
+inline constexpr std::string_view kGroupsBadKind = "Child groups: no kind name for kind {}; nothing shown";
+inline constexpr std::string_view kNumberedNoGroup = "Numbered groups: no group '{}'";
+inline constexpr std::string_view kNumberedShown = "Numbered groups: '{}' shows child {}";
+inline constexpr std::string_view kNumberedNoChild = "Numbered groups: no child {} in '{}'";
+inline constexpr std::string_view kEntryFadeNoFill = "Entry fade: entry {} has no fill to drain";
+inline constexpr std::string_view kNoOverlayObject = "UI effects: no overlay object to show";
+inline constexpr std::string_view kSwingsNoRoot = "Child swings: no numbered group root";
+inline constexpr std::string_view kSwingsNoAnimator = "Child swings: '{}' has no swing animator";
+inline constexpr std::string_view kGraphicColoursNoRoot = "Graphic colours: no root";
+inline constexpr std::string_view kTintNoImage = "Image tint: no image object with an image";
+inline constexpr std::string_view kSettleNoTarget = "Settle: no target";
+inline constexpr std::string_view kSettleNoRect = "Settle: '{}' has no rect transform";
+
 // ---- Spawned cards, item popups and effects ----
 
 // Child names.
