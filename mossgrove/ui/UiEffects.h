@@ -45,6 +45,7 @@ class OnlineGameController;
 class PopupPresenter;
 class RemoteImageCache;
 struct ListingRecord;
+struct PlayRecord;
 
 class UiEffects : public engine::MonoBehaviour {
 public:
@@ -147,6 +148,15 @@ public:
     // is destroyed. False (with one error, and no copy left) when the prefab has no sprite sequence player.
     static bool PlayEffectAt(engine::Transform* anchor, engine::GameObject* prefab,
                              std::function<void()> onFinished);
+
+    // ---- Play result rows (UiEffectsRows.cpp) ----
+
+    // Replaces the rows of rowContainer with one row from rowPrefab that shows `second`, the play, against
+    // `first`: its marks when second's optional seat is first's other seat, then by play kind the seat
+    // picture and level parts (kind 1), the picture of the seat neither names (kind 2) or the detail
+    // picture (kind 3). A row part the kind needs that is missing, or seats that leave no third seat, write
+    // one error and the row keeps what it shows.
+    void BuildRowsFromJson(const PlayRecord& first, const PlayRecord& second, std::string_view playKind);
 
     // ---- Board, entries and tier objects ----
     // Entries are the theme catalog's numbered cells; the slot of entry n is child n - 1 of entryContainer;

@@ -20,6 +20,7 @@
 #include "match/RoundStateView.h"
 #include "online/ListingRecord.h"
 #include "online/OnlineGameController.h"
+#include "ui/ChildLookup.h"
 #include "ui/RemoteImageCache.h"
 #include "ui/SpriteSequencePlayer.h"
 #include "ui/UiEffects.h"
@@ -32,6 +33,8 @@ using engine::Ref;
 using engine::Transform;
 using engine::Vector3;
 namespace texts = ui_texts;
+using child_lookup::Child;
+using child_lookup::ChildComponent;
 
 namespace {
 
@@ -39,17 +42,6 @@ constexpr float kCardPopSeconds = 1.0f;
 constexpr float kPopupFadeSeconds = 0.5f;
 constexpr int kCardPictures = 3;
 const Vector3 kDefaultPopupScale{1.2f, 1.2f, 1.0f};
-
-GameObject* Child(const GameObject* parent, std::string_view name) {
-    Transform* child = parent ? parent->transform()->Find(name) : nullptr;
-    return child ? child->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(const GameObject* parent, std::string_view name) {
-    GameObject* child = Child(parent, name);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 // Shows a loaded picture on the image, which keeps its sprite when the picture did not come. The card may
 // be gone by the time a download answers.
@@ -231,8 +223,7 @@ engine::Sequence UiEffects::SpawnPopupWithButtons(int order, int seat, Transform
     const std::string_view kindName = KindNameOfSeat(seat);
     if (kindName.empty()) return fail(FormatText(texts::kPopupBadSeat, {seatText}));
 
-    picture->SetSprite(
-        engine::Resources::Load<engine::Sprite>(FormatText(texts::kDetailSpritePath, {valueText, seatText})));
+    picture->SetSprite(child_lookup::SpriteAt(FormatText(texts::kDetailSpritePath, {valueText, seatText})));
     badge->SetColor(ThemeCatalog::GetTertiaryColorByName(kindName));
     WireHelper(popup, texts::kTrackedMarkerChild, &RoundStateView::UseTargetedHelper1);
     WireHelper(popup, texts::kChildMarkerChild, &RoundStateView::UseTargetedHelper2);

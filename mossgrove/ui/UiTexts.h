@@ -395,4 +395,31 @@ inline constexpr std::string_view kPopupNoHelper = "Item popup: no round-state v
 inline constexpr std::string_view kEffectNoAnchorOrPrefab = "Effect: no anchor or prefab";
 inline constexpr std::string_view kEffectNoPlayer = "Effect: '{}' has no sprite sequence player";
 
+// ---- Play result rows ----
+
+// The three play kinds a play's payload names: the acting seat's own result, the seat that neither record
+// names, and a placed item.
+inline constexpr std::string_view kPlayKindOwn = "own";
+inline constexpr std::string_view kPlayKindOther = "other";
+inline constexpr std::string_view kPlayKindPlaced = "placed";
+// Child names of a result row; its two marks are a tier object's (online_texts::kPartsFlag1 and 2).
+inline constexpr std::string_view kRowCardChild = "Card";
+inline constexpr std::string_view kRowDetailChild = "Detail";
+inline constexpr std::string_view kRowPartChildren[4] = {"Levels", "Pair", "Single", "Full"};  // under the card
+// Resource path of a seat's picture (seat).
+inline constexpr std::string_view kSeatSpritePath = "sprites/seat-{}";
+
+inline constexpr std::string_view kRowsKind = "Result row: play kind ";
+inline constexpr std::string_view kRowsNoPrefab = "Result row: no row container or row prefab";
+inline constexpr std::string_view kRowsMarked = "Result row: the play names the compared seat";
+inline constexpr std::string_view kRowsNoPart = "Result row: the row has no '{}'";
+inline constexpr std::string_view kRowsTooFewLevels = "Result row: '{}' has fewer than {} children";
+inline constexpr std::string_view kRowsSeatPicture = "Result row: picture of seat {}";
+inline constexpr std::string_view kRowsLevelParts = "Result row: level {} parts shown";
+inline constexpr std::string_view kRowsNoThirdSeat = "Result row: seats {} and {} leave no third seat";
+inline constexpr std::string_view kRowsOtherParts = "Result row: parts of the other seat shown";
+inline constexpr std::string_view kRowsDetailShown = "Result row: detail picture shown";
+inline constexpr std::string_view kRowsDetailPicture = "Result row: detail picture of value {} for seat {}";
+inline constexpr std::string_view kRowsUnknownKind = "Result row: unknown play kind ";
+
 }  // namespace mossgrove::ui_texts
