@@ -9,6 +9,9 @@ namespace mossgrove {
 void OnlineGameController::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
     type.Field("groupRoot", &OnlineGameController::groupRoot);
+    type.Field("resultObject", &OnlineGameController::resultObject)
+        .Field("boardObject", &OnlineGameController::boardObject)
+        .Field("centerAnchor", &OnlineGameController::centerAnchor);
 }
 
 void OnlineGameController::ShowRoomPanel(const ListingRecord& record) {

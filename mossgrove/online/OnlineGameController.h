@@ -20,6 +20,12 @@ public:
     // Refreshes the room panel for that room. For now it only logs the room's id.
     void ShowRoomPanel(const ListingRecord& record);
 
+    // What a play's reveal reads: the result object (hidden when a reveal starts), the board (whose holder's
+    // children are hidden then) and the anchor where the reveal's centre effects play.
+    engine::Ref<engine::GameObject> resultObject;
+    engine::Ref<engine::GameObject> boardObject;
+    engine::Ref<engine::GameObject> centerAnchor;
+
     // Seat (entry) number to that seat's object. Main thread only.
     static inline std::map<int, engine::Ref<engine::GameObject>> seatObjects;
 

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Behaviour.h"
@@ -148,6 +149,16 @@ public:
     // is destroyed. False (with one error, and no copy left) when the prefab has no sprite sequence player.
     static bool PlayEffectAt(engine::Transform* anchor, engine::GameObject* prefab,
                              std::function<void()> onFinished);
+
+    // ---- Reveal sequence (UiEffectsReveal.cpp) ----
+
+    // The timed reveal of one play on the board (not started; run it on this service and wait for it). The
+    // payload names a flag, the play kind and three plays; one that lacks them, or cannot be read, ends the
+    // sequence with one log line before anything changes. Otherwise it clears the last presentation (and
+    // the last reveal card), shows one new card under revealParent for the play, mirrors it on a tier object
+    // or a placed item, shakes the parent and plays the centre and anchor effects. A card that cannot be
+    // dressed is removed at once.
+    engine::Routine CreateRevealSequenceRoutine(engine::Json play);
 
     // ---- Play result rows (UiEffectsRows.cpp) ----
 

@@ -369,7 +369,8 @@ inline constexpr std::string_view kSettleNoRect = "Settle: '{}' has no rect tran
 // Child names.
 inline constexpr std::string_view kCardPictureRowChild = "Pictures";  // under a listing card
 inline constexpr std::string_view kPopupPictureChild = "Picture";     // under an item popup
-// Marker A and marker B of an item popup are kTrackedMarkerChild and kChildMarkerChild; its badge kBadgeChild.
+// Marker A and marker B of an item popup are kTrackedMarkerChild and kChildMarkerChild; its badge
+// kBadgeChild.
 
 // Resource path of the picture of a play's detail value for a seat (value, seat).
 inline constexpr std::string_view kDetailSpritePath = "sprites/detail-{}-{}";
@@ -381,7 +382,8 @@ inline constexpr std::string_view kCardsNoCache = "Cards: no picture cache; card
 inline constexpr std::string_view kCardsHostPicture = "Cards: host picture '{}' shown";
 inline constexpr std::string_view kCardsHostNoPicture = "Cards: host picture '{}' did not load";
 inline constexpr std::string_view kCardsMemberPicture = "Cards: member picture '{}' shown in slot {}";
-inline constexpr std::string_view kCardsMemberNoPicture = "Cards: member picture '{}' did not load for slot {}";
+inline constexpr std::string_view kCardsMemberNoPicture =
+    "Cards: member picture '{}' did not load for slot {}";
 inline constexpr std::string_view kCardsPicked = "Cards: picked room ";
 inline constexpr std::string_view kPopupNoPrefab = "Item popup: no popup prefab for seat {}";
 inline constexpr std::string_view kPopupNoAnchor = "Item popup: no anchor for seat {}";
@@ -405,7 +407,8 @@ inline constexpr std::string_view kPlayKindPlaced = "placed";
 // Child names of a result row; its two marks are a tier object's (online_texts::kPartsFlag1 and 2).
 inline constexpr std::string_view kRowCardChild = "Card";
 inline constexpr std::string_view kRowDetailChild = "Detail";
-inline constexpr std::string_view kRowPartChildren[4] = {"Levels", "Pair", "Single", "Full"};  // under the card
+inline constexpr std::string_view kRowPartChildren[4] = {"Levels", "Pair", "Single",
+                                                         "Full"};  // under the card
 // Resource path of a seat's picture (seat).
 inline constexpr std::string_view kSeatSpritePath = "sprites/seat-{}";
 
@@ -421,5 +424,33 @@ inline constexpr std::string_view kRowsOtherParts = "Result row: parts of the ot
 inline constexpr std::string_view kRowsDetailShown = "Result row: detail picture shown";
 inline constexpr std::string_view kRowsDetailPicture = "Result row: detail picture of value {} for seat {}";
 inline constexpr std::string_view kRowsUnknownKind = "Result row: unknown play kind ";
+
+// ---- Reveal sequence ----
+
+// Members of a play's reveal payload.
+inline constexpr std::string_view kRevealFlagKey = "reveal";
+inline constexpr std::string_view kRevealKindKey = "kind";
+inline constexpr std::string_view kRevealPlayAKey = "play";
+inline constexpr std::string_view kRevealPlayBKey = "target";
+inline constexpr std::string_view kRevealPlayCKey = "shared";
+// Child names: the holder under the board, and on a reveal card.
+inline constexpr std::string_view kBoardHolderChild = "Pieces";
+inline constexpr std::string_view kRevealLevelsChild = "Levels";
+inline constexpr std::string_view kRevealPartChildren[3] = {"Low", "Middle", "High"};
+inline constexpr std::string_view kRevealPictureChild = "Picture";
+inline constexpr std::string_view kRevealPlacedPictureChild = "ItemPicture";
+inline constexpr std::string_view kRevealPartXChild = "Glow";
+inline constexpr std::string_view kRevealPartYChild = "Frame";
+// Resource path of the picture of the seat a play leaves out (seat).
+inline constexpr std::string_view kOtherSeatSpritePath = "sprites/other-{}";
+
+inline constexpr std::string_view kRevealNoKind = "Reveal: the play names no kind";
+inline constexpr std::string_view kRevealBadPlay = "Reveal: the play under '{}' is missing or unreadable";
+inline constexpr std::string_view kRevealNoSeat = "Reveal: the play names optional seat 0";
+inline constexpr std::string_view kRevealNoController = "Reveal: no online controller";
+inline constexpr std::string_view kRevealNoHolder = "Reveal: the board has no piece holder";
+inline constexpr std::string_view kRevealNoTemplate = "Reveal: no reveal template or parent";
+inline constexpr std::string_view kRevealNoPicture = "Reveal: the reveal card has no picture image";
+inline constexpr std::string_view kRevealNoPlaced = "Reveal: no item placed for entry {} and seat {}";
 
 }  // namespace mossgrove::ui_texts
