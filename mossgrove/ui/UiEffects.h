@@ -165,8 +165,8 @@ public:
     // A piece moved with kind 1 pulses from 0.5 s after it lands until it is moved again or destroyed.
     void AnimateBoardFromJson(const engine::Json& data);
 
-    // Plays the two burst animations on the target of a play (a tier object for kMarkerPlayKind1, a placed
-    // item for kMarkerPlayKind3) and shows its two markers as each burst ends.
+    // Plays the two burst animations on the target of a play (a tier object for ui_texts::kMarkerPlayKind1,
+    // a placed item for kMarkerPlayKind3) and shows its two markers as each burst ends.
     engine::Routine CreateSoundSequenceRoutine(int kindNumber, int entryNumber, std::string kind);
     // Flies `count` items from `from` to `to` one after another over about `duration` seconds of real time.
     // Each arrival of a balance-counter flight adds one to the controller's stored counter and shows it on
@@ -181,13 +181,15 @@ public:
                                             engine::Ref<engine::TextMeshProUGUI> label,
                                             engine::Ref<engine::RectTransform> parent, float duration,
                                             float startScale, float endScale);
-    // Appends the message as a row under messageContainer (never waits). Peer text is shown as written.
+    // Appends the message as a row under messageContainer (never waits). Peer text is shown as
+    // written (no markup), cut to ui_texts::kChatTextCap bytes.
     engine::Routine CreateCloneSequenceRoutine(ChatMessageRecord record);
     // Shows the message in the sender's speech bubble for 3 s of scaled time, then pops it out. A later
     // message in the same bubble takes it over: the earlier routine then leaves it open.
     engine::Routine CreateTextCycleRoutine(ChatMessageRecord record);
     // How many times each speech bubble (by instance id) has been shown; only its latest showing closes it.
     std::map<int, unsigned> bubbleShows;
+    // ---- end of board pieces, marker animation, reward flights, chat rows and speech bubbles ----
 
     // The tier object of tier (or kind number) 1 to 3; null otherwise.
     engine::GameObject* TierObject(int tier) const;
