@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,28 @@ TEST_F(MatchEffects, ManyItemsAllArriveAndNoneIsLeft) {
     EXPECT_EQ(controller->Counter(kBalance), 130);
     EXPECT_EQ(flyParent->childCount(), 0);
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// Every sixtieth spawn waits one frame more before its interval.
+TEST_F(MatchEffects, EverySixtiethSpawnAddsAFrame) {
+    std::set<int> seen;
+    std::vector<int> spawnFrames;
+    auto look = [&](int frame) {
+        for (int i = 0; i < flyParent->childCount(); ++i)
+            if (seen.insert(flyParent->GetChild(i)->GetInstanceID()).second) spawnFrames.push_back(frame);
+    };
+    effects->StartCoroutine(
+        effects->CreateTimedRandomRoutine("gems", nullptr, from, to, 62, flyParent, 0.0f));
+    look(0);
+    for (int frame = 1; frame <= 90; ++frame) {
+        Step(kFrame);
+        look(frame);
+    }
+    ASSERT_EQ(spawnFrames.size(), 62u);
+    const int usual = spawnFrames[59] - spawnFrames[58];
+    EXPECT_EQ(spawnFrames[1] - spawnFrames[0], usual);
+    EXPECT_EQ(spawnFrames[60] - spawnFrames[59], usual + 1);
+    EXPECT_EQ(spawnFrames[61] - spawnFrames[60], usual);
 }
 
 TEST_F(MatchEffects, NoItemsOrNoPrefabFliesNothing) {
