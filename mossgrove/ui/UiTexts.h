@@ -364,4 +364,71 @@ inline constexpr std::string_view kTintNoImage = "Image tint: no image object wi
 inline constexpr std::string_view kSettleNoTarget = "Settle: no target";
 inline constexpr std::string_view kSettleNoRect = "Settle: '{}' has no rect transform";
 
+// ---- Board pieces, marker animation, reward flights, chat rows and speech bubbles ----
+
+// One piece prefab per seat 1, 2, 3 and the piece's children.
+inline constexpr std::string_view kPiecePrefabs[3] = {"prefabs/BoardPiece1", "prefabs/BoardPiece2",
+                                                      "prefabs/BoardPiece3"};
+inline constexpr std::string_view kPieceNumberChild = "Number";
+inline constexpr std::string_view kPieceLabelChild = "Label";
+inline constexpr std::string_view kPieceValueChild = "Value";
+inline constexpr std::string_view kPieceDecorationChild1 = "Glow";
+inline constexpr std::string_view kPieceDecorationChild2 = "Ring";
+inline constexpr std::string_view kPieceStyleChild = "Style";
+inline constexpr std::string_view kPieceCaptionChild = "Caption";
+// Style sprites by player id 1-3: [id - 1][0] for kind 1, [id - 1][1] for kinds 2 and 3.
+inline constexpr std::string_view kPieceStyleSprites[3][2] = {{"sprites/piece-1a", "sprites/piece-1b"},
+                                                              {"sprites/piece-2a", "sprites/piece-2b"},
+                                                              {"sprites/piece-3a", "sprites/piece-3b"}};
+inline constexpr std::string_view kPieceCaptions[3] = {"Leading", "Chasing", "Trailing"};
+// The payload's three seat entries, in kind order 1, 2, 3, and the id member of each.
+inline constexpr std::string_view kBoardSeatMembers[3] = {"first", "second", "third"};
+inline constexpr std::string_view kBoardIdMember = "id";
+
+inline constexpr std::string_view kPieceSpawn = "Pieces: seat {} at {} (number {}, value {}, label '{}')";
+inline constexpr std::string_view kPieceNoPrefabName = "Pieces: no piece prefab for seat {}";
+inline constexpr std::string_view kPieceNoPrefab = "Pieces: piece prefab not found: ";
+inline constexpr std::string_view kPieceNoParent = "Pieces: no anchor or board parent";
+inline constexpr std::string_view kPieceMissingChild = "Pieces: piece '{}' has no part named '{}'";
+inline constexpr std::string_view kPieceNoData = "Pieces: no board payload";
+inline constexpr std::string_view kPieceStyleNoImage =
+    "Pieces: the style part of piece {} (kind {}) has no image";
+
+// Play kinds whose markers play on a tier object (1) or on a placed item (3).
+inline constexpr std::string_view kMarkerPlayKind1 = "tier";
+inline constexpr std::string_view kMarkerPlayKind3 = "item";
+inline constexpr std::string_view kMarkerAnimationChild1 = "Burst1";
+inline constexpr std::string_view kMarkerAnimationChild2 = "Burst2";
+inline constexpr std::string_view kMarkerChild1 = "Marker1";
+inline constexpr std::string_view kMarkerChild2 = "Marker2";
+inline constexpr std::string_view kMarkerOnTier = "Markers: tier {} for entry {}";
+inline constexpr std::string_view kMarkerOnItem = "Markers: item of kind {} on entry {}";
+inline constexpr std::string_view kMarkerNoTarget =
+    "Markers: nothing to mark for kind '{}', entry {}, kind number {}";
+
+// The counter whose label the timed reward flight counts up.
+inline constexpr std::string_view kBalanceCounterKey = "coins";
+inline constexpr std::string_view kFlightStart = "Reward flight: start {} s, {} items over {} s";
+inline constexpr std::string_view kFlightEnd = "Reward flight: end {} s, {} s elapsed of {} s";
+inline constexpr std::string_view kFlightNoPrefab = "Reward flight: no fly item prefab";
+inline constexpr std::string_view kFlightNoController =
+    "Reward flight: no online controller to count '{}' on";
+
+// Chat rows and speech bubbles. Peer text longer than the cap is cut (at a character boundary).
+inline constexpr std::size_t kChatTextCap = 400;
+inline constexpr std::string_view kChatNameChild = "Name";
+inline constexpr std::string_view kChatBodyChild = "Body";
+inline constexpr std::string_view kChatBodyTextChild = "Text";
+inline constexpr std::string_view kBubbleChild = "Bubble";
+inline constexpr std::string_view kBubbleTextChild = "Text";
+inline constexpr float kBubbleChoiceSize = 92.2f;  // font size of a bubble that names one choice
+inline constexpr float kBubbleTextSize = 45.0f;
+inline constexpr std::string_view kChatNoSeat = "Chat: a message without a sender seat";
+inline constexpr std::string_view kChatRow = "Chat: row for seat {}";
+inline constexpr std::string_view kChatNoPlayer = "Chat: no room player in seat {}";
+inline constexpr std::string_view kChatNoRowParts = "Chat: no message row prefab or container";
+inline constexpr std::string_view kBubbleShow = "Chat: bubble for seat {}";
+inline constexpr std::string_view kBubbleMissing = "Chat: the room player in seat {} has no bubble";
+inline constexpr std::string_view kBubbleNoText = "Chat: the bubble of seat {} has no text";
+
 }  // namespace mossgrove::ui_texts
