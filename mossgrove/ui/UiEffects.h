@@ -22,7 +22,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "api/RankingEntry.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Behaviour.h"
@@ -153,6 +156,27 @@ public:
     // The tier object of tier (or kind number) 1 to 3; null otherwise.
     engine::GameObject* TierObject(int tier) const;
 
+    // ---- Ranking rows (RankingRows.cpp) ----
+
+    // Rebuilds the online controller's ranking list for one tier: one row per entry (name, picture,
+    // position i + 1, score, tier movement; a click opens the player popup), then a row for ownEntry when it
+    // is in this tier and the signed-in player is not listed, then the header's tier label and icon. A
+    // missing container, prefab or header stops where it is met.
+    void BuildItemRows(const std::vector<RankingEntry>& entries, int tier,
+                       const std::optional<RankingEntry>& ownEntry);
+
+    // ---- JSON-chosen children and random pairs (ChosenChildren.cpp) ----
+    // The round payloads are server input: an object that is not one writes one warning; members of the
+    // wrong kind read as absent, array elements that are not whole numbers are skipped.
+
+    // Unless the payload is done: shows the children of listContainerB at the listed positions (from 1),
+    // each with only its children named by the options' kind name (any case), and hides the others.
+    void ShowChildrenFromJson(const engine::Json& data);
+    // Hides listContainerA's children. A done payload then draws, per group of its two pair lists, one held
+    // number at random and shows that pair's piece, each pair at most once per call; otherwise the children
+    // of listContainerB are hidden.
+    void ShowRandomChildren(const engine::Json& data, int mode);
+
     // ---- Scene references ----
 
     engine::Ref<engine::GameObject> tierObject1;
@@ -214,6 +238,9 @@ protected:
     void Start() override;
 
 private:
+    struct PairDraw;  // the draw state of one ShowRandomChildren call
+    void DrawRandomPairs(const std::vector<int>& numbers, PairDraw& state);
+
     // Plays a sound cue through the sound manager; one warning when there is none.
     static void PlayCue(int cue);
     static engine::Routine HideToastAfter(engine::Ref<UiEffects> owner, float seconds);
