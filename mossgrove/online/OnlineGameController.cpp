@@ -15,6 +15,9 @@ namespace mossgrove {
 void OnlineGameController::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
     type.Field("groupRoot", &OnlineGameController::groupRoot);
+    type.Field("rankingListContainer", &OnlineGameController::rankingListContainer);
+    type.Field("rankingRowPrefab", &OnlineGameController::rankingRowPrefab);
+    type.Field("rankingHeader", &OnlineGameController::rankingHeader);
 }
 
 int& OnlineGameController::Counter(std::string_view key) {

@@ -1,7 +1,7 @@
 #pragma once
 // The online match controller. For now it holds only what the UI kit reads: the scene object of each seat,
-// by seat number, filled as the room view is built; the room's player entries; and the named counters with
-// the labels bound to them.
+// by seat number, filled as the room view is built; the room's player entries; the named counters with
+// the labels bound to them; and the ranking list it shows.
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +44,11 @@ public:
     // Counter(key) as value to change the stored counter itself. An empty key does nothing.
     void AddToCounter(std::string_view key, int& value, int delta);
     void BindCounterLabel(std::string_view key, engine::TextMeshProUGUI* label);
+
+    // The ranking list: the container its rows go under, the row prefab and the list header.
+    engine::Ref<engine::Transform> rankingListContainer;
+    engine::Ref<engine::GameObject> rankingRowPrefab;
+    engine::Ref<engine::GameObject> rankingHeader;
 
 private:
     std::map<std::string, int, std::less<>> counters_;

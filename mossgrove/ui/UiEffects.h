@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/RankingEntry.h"
 #include "engine/json/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -252,6 +253,27 @@ public:
     // Registers the argument-free operations of the two blocks above for scene wiring; Reflect calls it.
     static void ReflectBoardResets(engine::TypeBuilder& type);
 
+    // ---- Ranking rows (RankingRows.cpp) ----
+
+    // Rebuilds the online controller's ranking list for one tier: one row per entry (name, picture,
+    // position i + 1, score, tier movement; a click opens the player popup), then a row for ownEntry when it
+    // is in this tier and the signed-in player is not listed, then the header's tier label and icon. A
+    // missing container, prefab or header stops where it is met.
+    void BuildItemRows(const std::vector<RankingEntry>& entries, int tier,
+                       const std::optional<RankingEntry>& ownEntry);
+
+    // ---- JSON-chosen children and random pairs (ChosenChildren.cpp) ----
+    // The round payloads are server input: an object that is not one writes one warning; members of the
+    // wrong kind read as absent, array elements that are not whole numbers are skipped.
+
+    // Unless the payload is done: shows the children of listContainerB at the listed positions (from 1),
+    // each with only its children named by the options' kind name (any case), and hides the others.
+    void ShowChildrenFromJson(const engine::Json& data);
+    // Hides listContainerA's children. A done payload then draws, per group of its two pair lists, one held
+    // number at random and shows that pair's piece, each pair at most once per call; otherwise the children
+    // of listContainerB are hidden.
+    void ShowRandomChildren(const engine::Json& data, int mode);
+
     // ---- Scene references ----
 
     engine::Ref<engine::GameObject> tierObject1;
@@ -313,6 +335,9 @@ protected:
     void Start() override;
 
 private:
+    struct PairDraw;  // the draw state of one ShowRandomChildren call
+    void DrawRandomPairs(const std::vector<int>& numbers, PairDraw& state);
+
     // Plays a sound cue through the sound manager; one warning when there is none.
     static void PlayCue(int cue);
     static engine::Routine HideToastAfter(engine::Ref<UiEffects> owner, float seconds);

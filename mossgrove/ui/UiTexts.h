@@ -431,4 +431,61 @@ inline constexpr std::string_view kBubbleShow = "Chat: bubble for seat {}";
 inline constexpr std::string_view kBubbleMissing = "Chat: the room player in seat {} has no bubble";
 inline constexpr std::string_view kBubbleNoText = "Chat: the bubble of seat {} has no text";
 
+// ---- Remote image view, ranking rows, JSON-chosen children and random pairs ----
+
+// Level display sprites from the resources; {} is the rank, the tier or the second-frame index.
+inline constexpr std::string_view kPipSpritePattern = "ui/level/pip-{}";
+inline constexpr std::string_view kBadgeSpritePattern = "ui/level/badge-{}";
+inline constexpr std::string_view kFrameSpritePattern = "ui/level/frame-{}";
+inline constexpr std::string_view kSecondFrameSpritePattern = "ui/level/frame-extra-{}";
+inline constexpr std::string_view kBadgeLevelChild = "Level";  // under the badge, with the level text
+
+inline constexpr std::string_view kViewNoCache = "Picture view: no picture cache to load '{}' from";
+inline constexpr std::string_view kViewNoPicturePrefix = "Picture view: no picture shown for '";
+inline constexpr std::string_view kViewNoPictureSuffix = "' (no texture or no image)";
+inline constexpr std::string_view kViewNoPipSprite =
+    "Picture view: no pip sprite for rank {} or {}; the level display stays as it is";
+inline constexpr std::string_view kViewNoBadgeSprite = "Picture view: no badge sprite for rank {}";
+inline constexpr std::string_view kViewNoBadge = "Picture view: no badge object for the level";
+inline constexpr std::string_view kViewNoBadgeLevel = "Picture view: the badge has no level child";
+inline constexpr std::string_view kViewNoFrameSprite = "Picture view: no frame sprite for tier {}";
+inline constexpr std::string_view kViewNoSecondFrameSprite = "Picture view: no second frame sprite {}";
+
+// Ranking rows: children of a row and of the list header, formats, the picture label, the tier icons.
+inline constexpr std::string_view kRankNameChild = "Name";
+inline constexpr std::string_view kRankPictureChild = "Picture";
+inline constexpr std::string_view kRankMarkAChild = "TierUp";    // shown when the tier number grew
+inline constexpr std::string_view kRankMarkBChild = "TierDown";  // shown when the tier number fell
+inline constexpr std::string_view kRankPositionChild = "Position";
+inline constexpr std::string_view kRankScoreChild = "Score";
+inline constexpr std::string_view kRankHeaderLabelChild = "TierLabel";
+inline constexpr std::string_view kRankHeaderIconChild = "TierIcon";
+inline constexpr std::string_view kRankPositionFormat = "#{}";
+inline constexpr std::string_view kRankScoreFormat = "{}";
+inline constexpr std::string_view kRankPictureLabel = "ranking row";
+inline constexpr std::string_view kRankTierIconPattern = "ui/tiers/tier-{}";
+
+inline constexpr std::string_view kRankNoController = "Ranking: no online controller to build the rows in";
+inline constexpr std::string_view kRankNoContainer = "Ranking: the online controller has no list container";
+inline constexpr std::string_view kRankNoPrefab = "Ranking: the online controller has no row prefab";
+inline constexpr std::string_view kRankNoHeader = "Ranking: the online controller has no list header";
+inline constexpr std::string_view kRankNoCache = "Ranking: no picture cache for the row of '{}'";
+inline constexpr std::string_view kRankNoPicture = "Ranking: no picture '{}' for a row";
+inline constexpr std::string_view kRankNoPopup = "Ranking: no player popup to open for player {}";
+
+// JSON-chosen children and random pairs: members of the round payload.
+inline constexpr std::string_view kChosenDoneKey = "done";
+inline constexpr std::string_view kChosenOptionsKey = "options";
+inline constexpr std::string_view kChosenKindKey = "kind";
+inline constexpr std::string_view kChosenColourKey = "colour";
+inline constexpr std::string_view kChosenPositionsKey = "positions";
+inline constexpr std::string_view kChosenSecondPairsKey = "secondPairs";
+inline constexpr std::string_view kChosenHeldKey = "held";
+
+inline constexpr std::string_view kChosenNotObject = "Round board: the {} payload is not a JSON object";
+inline constexpr std::string_view kChosenNoSecondList = "Round board: no second list container";
+inline constexpr std::string_view kChosenNoFirstList = "Round board: no first list container to clear";
+inline constexpr std::string_view kOpShowChildren = "chosen children";
+inline constexpr std::string_view kOpRandomPairs = "random pairs";
+
 }  // namespace mossgrove::ui_texts
