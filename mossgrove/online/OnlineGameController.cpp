@@ -1,7 +1,13 @@
 #include "online/OnlineGameController.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineTexts.h"
 
 namespace mossgrove {
@@ -9,9 +15,39 @@ namespace mossgrove {
 void OnlineGameController::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
     type.Field("groupRoot", &OnlineGameController::groupRoot);
+    type.Field("rankingListContainer", &OnlineGameController::rankingListContainer);
+    type.Field("rankingRowPrefab", &OnlineGameController::rankingRowPrefab);
+    type.Field("rankingHeader", &OnlineGameController::rankingHeader);
     type.Field("resultObject", &OnlineGameController::resultObject)
         .Field("boardObject", &OnlineGameController::boardObject)
         .Field("centerAnchor", &OnlineGameController::centerAnchor);
+}
+
+int& OnlineGameController::Counter(std::string_view key) {
+    if (key.empty()) return scratch_ = 0;
+    auto found = counters_.find(key);
+    if (found == counters_.end()) found = counters_.emplace(std::string(key), 0).first;
+    return found->second;
+}
+
+void OnlineGameController::AddToCounter(std::string_view key, int& value, int delta) {
+    if (key.empty()) return;
+    const long long sum = static_cast<long long>(value) + delta;
+    value = sum < 0 ? 0 : static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+    const std::string shown = std::to_string(value);
+    if (auto labels = counterLabels_.find(key); labels != counterLabels_.end())
+        for (const auto& label : labels->second)
+            if (label) label->SetText(shown);
+    engine::Log::Info(FormatText(online_texts::kCounterChanged, {key, std::to_string(delta), shown}));
+}
+
+void OnlineGameController::BindCounterLabel(std::string_view key, engine::TextMeshProUGUI* label) {
+    if (key.empty() || !label) return;
+    auto found = counterLabels_.find(key);
+    if (found == counterLabels_.end())
+        found = counterLabels_.emplace(std::string(key), std::vector<engine::Ref<engine::TextMeshProUGUI>>{})
+                    .first;
+    found->second.emplace_back(label);
 }
 
 void OnlineGameController::ShowRoomPanel(const ListingRecord& record) {

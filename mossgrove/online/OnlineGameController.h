@@ -1,15 +1,30 @@
 #pragma once
 // The online match controller. For now it holds only what the UI kit reads: the scene object of each seat,
-// by seat number, filled as the room view is built.
+// by seat number, filled as the room view is built; the room's player entries; the named counters with
+// the labels bound to them; and the ranking list it shows.
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "online/ListingRecord.h"
 
+namespace engine {
+class TextMeshProUGUI;
+}
+
 namespace mossgrove {
+
+// One player of the room: the entry object (its speech bubble is a child), the seat, and whether messages of
+// that player are hidden (no chat row, no bubble).
+struct RoomPlayerEntry {
+    engine::Ref<engine::GameObject> entry;
+    int seat = 0;
+    bool hideMessages = false;
+};
 
 class OnlineGameController : public engine::MonoBehaviour {
 public:
@@ -31,6 +46,26 @@ public:
 
     // The object whose children are the numbered groups of the result display ("Rank1", ...).
     engine::Ref<engine::GameObject> groupRoot;
+
+    // The room's players in list order.
+    std::vector<RoomPlayerEntry> roomPlayers;
+
+    // The stored value of a named counter (0 until first changed); an empty key gives a scratch value.
+    int& Counter(std::string_view key);
+    // value becomes max(0, value + delta) and every label bound to the key shows it in decimal digits. Pass
+    // Counter(key) as value to change the stored counter itself. An empty key does nothing.
+    void AddToCounter(std::string_view key, int& value, int delta);
+    void BindCounterLabel(std::string_view key, engine::TextMeshProUGUI* label);
+
+    // The ranking list: the container its rows go under, the row prefab and the list header.
+    engine::Ref<engine::Transform> rankingListContainer;
+    engine::Ref<engine::GameObject> rankingRowPrefab;
+    engine::Ref<engine::GameObject> rankingHeader;
+
+private:
+    std::map<std::string, int, std::less<>> counters_;
+    std::map<std::string, std::vector<engine::Ref<engine::TextMeshProUGUI>>, std::less<>> counterLabels_;
+    int scratch_ = 0;
 };
 
 }  // namespace mossgrove

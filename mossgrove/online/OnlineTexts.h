@@ -20,6 +20,10 @@ inline constexpr std::string_view kPartsCount = "Popup presenter: count {}";
 inline constexpr std::string_view kPartsFlag = "Popup presenter: flag {}";
 inline constexpr std::string_view kPartsMissing = "Popup presenter: '{}' has no part named '{}'";
 
+// ---- Named counters ----
+
+inline constexpr std::string_view kCounterChanged = "Counters: '{}' by {} to {}";
+
 // ---- Room listing ----
 
 inline constexpr std::string_view kRoomPanelShown = "Room panel: showing room ";

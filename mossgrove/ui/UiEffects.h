@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/RankingEntry.h"
 #include "engine/json/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -34,10 +35,12 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
+#include "online/ChatMessageRecord.h"
 
 namespace engine {
+class Sprite;
 class TextMeshProUGUI;
-}
+}  // namespace engine
 
 namespace mossgrove {
 
@@ -199,6 +202,44 @@ public:
     void BrightenEntryLabel();
     void DestroySpawnedPieces();
 
+    // ---- Board pieces, marker animation, reward flights, chat rows and speech bubbles ----
+    // Routine factories return the routine unstarted; start it on a behaviour (normally this service).
+
+    // Creates the seat's (1-3) piece from its prefab at the anchor under boardParent, destroying the seat's
+    // earlier piece, pops it in to (1.2, 1.2, 1) over 0.7 and fills its texts (no number: empty).
+    void SpawnAtPositionWithScaleIn(int seat, engine::Transform* anchor, std::optional<std::int64_t> number,
+                                    float value, std::string_view label);
+    // Moves the pieces named by the payload's first, second and third entries (kinds 1, 2, 3; each {"id": n})
+    // to the catalog's position for (id, kind) over 0.6 s, restyles them and plays the local player's cue.
+    // A piece moved with kind 1 pulses from 0.5 s after it lands until it is moved again or destroyed.
+    void AnimateBoardFromJson(const engine::Json& data);
+
+    // Plays the two burst animations on the target of a play (a tier object for ui_texts::kMarkerPlayKind1,
+    // a placed item for kMarkerPlayKind3) and shows its two markers as each burst ends.
+    engine::Routine CreateSoundSequenceRoutine(int kindNumber, int entryNumber, std::string kind);
+    // Flies `count` items from `from` to `to` one after another over about `duration` seconds of real time.
+    // Each arrival of a balance-counter flight adds one to the controller's stored counter and shows it on
+    // balanceLabel with a punch.
+    engine::Routine CreateTimedRandomRoutine(std::string counterKey, engine::Ref<engine::Sprite> icon,
+                                             engine::Ref<engine::Transform> from,
+                                             engine::Ref<engine::Transform> to, int count,
+                                             engine::Ref<engine::Transform> parent, float duration);
+    // Flies one item from parent to target (scaled time), then adds amount to a whole-number label.
+    engine::Routine CreateSpawnTweenRoutine(engine::Ref<engine::Sprite> icon,
+                                            engine::Ref<engine::Transform> target, int amount,
+                                            engine::Ref<engine::TextMeshProUGUI> label,
+                                            engine::Ref<engine::RectTransform> parent, float duration,
+                                            float startScale, float endScale);
+    // Appends the message as a row under messageContainer (never waits). Peer text is shown as
+    // written (no markup), cut to ui_texts::kChatTextCap bytes.
+    engine::Routine CreateCloneSequenceRoutine(ChatMessageRecord record);
+    // Shows the message in the sender's speech bubble for 3 s of scaled time, then pops it out. A later
+    // message in the same bubble takes it over: the earlier routine then leaves it open.
+    engine::Routine CreateTextCycleRoutine(ChatMessageRecord record);
+    // How many times each speech bubble (by instance id) has been shown; only its latest showing closes it.
+    std::map<int, unsigned> bubbleShows;
+    // ---- end of board pieces, marker animation, reward flights, chat rows and speech bubbles ----
+
     // The tier object of tier (or kind number) 1 to 3; null otherwise.
     engine::GameObject* TierObject(int tier) const;
 
@@ -258,6 +299,27 @@ public:
 
     // Registers the argument-free operations of the two blocks above for scene wiring; Reflect calls it.
     static void ReflectBoardResets(engine::TypeBuilder& type);
+
+    // ---- Ranking rows (RankingRows.cpp) ----
+
+    // Rebuilds the online controller's ranking list for one tier: one row per entry (name, picture,
+    // position i + 1, score, tier movement; a click opens the player popup), then a row for ownEntry when it
+    // is in this tier and the signed-in player is not listed, then the header's tier label and icon. A
+    // missing container, prefab or header stops where it is met.
+    void BuildItemRows(const std::vector<RankingEntry>& entries, int tier,
+                       const std::optional<RankingEntry>& ownEntry);
+
+    // ---- JSON-chosen children and random pairs (ChosenChildren.cpp) ----
+    // The round payloads are server input: an object that is not one writes one warning; members of the
+    // wrong kind read as absent, array elements that are not whole numbers are skipped.
+
+    // Unless the payload is done: shows the children of listContainerB at the listed positions (from 1),
+    // each with only its children named by the options' kind name (any case), and hides the others.
+    void ShowChildrenFromJson(const engine::Json& data);
+    // Hides listContainerA's children. A done payload then draws, per group of its two pair lists, one held
+    // number at random and shows that pair's piece, each pair at most once per call; otherwise the children
+    // of listContainerB are hidden.
+    void ShowRandomChildren(const engine::Json& data, int mode);
 
     // ---- Scene references ----
 
@@ -320,10 +382,14 @@ protected:
     void Start() override;
 
 private:
+    struct PairDraw;  // the draw state of one ShowRandomChildren call
+    void DrawRandomPairs(const std::vector<int>& numbers, PairDraw& state);
+
     // Plays a sound cue through the sound manager; one warning when there is none.
     static void PlayCue(int cue);
     static engine::Routine HideToastAfter(engine::Ref<UiEffects> owner, float seconds);
     engine::RectTransform* SlotOfEntry(int entryNumber) const;
+
     void SetEntryLabelColour(engine::Color colour);
 };
 

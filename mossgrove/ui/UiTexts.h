@@ -364,6 +364,130 @@ inline constexpr std::string_view kTintNoImage = "Image tint: no image object wi
 inline constexpr std::string_view kSettleNoTarget = "Settle: no target";
 inline constexpr std::string_view kSettleNoRect = "Settle: '{}' has no rect transform";
 
+// ---- Board pieces, marker animation, reward flights, chat rows and speech bubbles ----
+
+// One piece prefab per seat 1, 2, 3 and the piece's children.
+inline constexpr std::string_view kPiecePrefabs[3] = {"prefabs/BoardPiece1", "prefabs/BoardPiece2",
+                                                      "prefabs/BoardPiece3"};
+inline constexpr std::string_view kPieceNumberChild = "Number";
+inline constexpr std::string_view kPieceLabelChild = "Label";
+inline constexpr std::string_view kPieceValueChild = "Value";
+inline constexpr std::string_view kPieceDecorationChild1 = "Glow";
+inline constexpr std::string_view kPieceDecorationChild2 = "Ring";
+inline constexpr std::string_view kPieceStyleChild = "Style";
+inline constexpr std::string_view kPieceCaptionChild = "Caption";
+// Style sprites by player id 1-3: [id - 1][0] for kind 1, [id - 1][1] for kinds 2 and 3.
+inline constexpr std::string_view kPieceStyleSprites[3][2] = {{"sprites/piece-1a", "sprites/piece-1b"},
+                                                              {"sprites/piece-2a", "sprites/piece-2b"},
+                                                              {"sprites/piece-3a", "sprites/piece-3b"}};
+inline constexpr std::string_view kPieceCaptions[3] = {"Leading", "Chasing", "Trailing"};
+// The payload's three seat entries, in kind order 1, 2, 3, and the id member of each.
+inline constexpr std::string_view kBoardSeatMembers[3] = {"first", "second", "third"};
+inline constexpr std::string_view kBoardIdMember = "id";
+
+inline constexpr std::string_view kPieceSpawn = "Pieces: seat {} at {} (number {}, value {}, label '{}')";
+inline constexpr std::string_view kPieceNoPrefabName = "Pieces: no piece prefab for seat {}";
+inline constexpr std::string_view kPieceNoPrefab = "Pieces: piece prefab not found: ";
+inline constexpr std::string_view kPieceNoParent = "Pieces: no anchor or board parent";
+inline constexpr std::string_view kPieceMissingChild = "Pieces: piece '{}' has no part named '{}'";
+inline constexpr std::string_view kPieceNoData = "Pieces: no board payload";
+inline constexpr std::string_view kPieceStyleNoImage =
+    "Pieces: the style part of piece {} (kind {}) has no image";
+
+// Play kinds whose markers play on a tier object (1) or on a placed item (3).
+inline constexpr std::string_view kMarkerPlayKind1 = "tier";
+inline constexpr std::string_view kMarkerPlayKind3 = "item";
+inline constexpr std::string_view kMarkerAnimationChild1 = "Burst1";
+inline constexpr std::string_view kMarkerAnimationChild2 = "Burst2";
+inline constexpr std::string_view kMarkerChild1 = "Marker1";
+inline constexpr std::string_view kMarkerChild2 = "Marker2";
+inline constexpr std::string_view kMarkerOnTier = "Markers: tier {} for entry {}";
+inline constexpr std::string_view kMarkerOnItem = "Markers: item of kind {} on entry {}";
+inline constexpr std::string_view kMarkerNoTarget =
+    "Markers: nothing to mark for kind '{}', entry {}, kind number {}";
+
+// The counter whose label the timed reward flight counts up.
+inline constexpr std::string_view kBalanceCounterKey = "coins";
+inline constexpr std::string_view kFlightStart = "Reward flight: start {} s, {} items over {} s";
+inline constexpr std::string_view kFlightEnd = "Reward flight: end {} s, {} s elapsed of {} s";
+inline constexpr std::string_view kFlightNoPrefab = "Reward flight: no fly item prefab";
+inline constexpr std::string_view kFlightNoController =
+    "Reward flight: no online controller to count '{}' on";
+
+// Chat rows and speech bubbles. Peer text longer than the cap is cut (at a character boundary).
+inline constexpr std::size_t kChatTextCap = 400;
+inline constexpr std::string_view kChatNameChild = "Name";
+inline constexpr std::string_view kChatBodyChild = "Body";
+inline constexpr std::string_view kChatBodyTextChild = "Text";
+inline constexpr std::string_view kBubbleChild = "Bubble";
+inline constexpr std::string_view kBubbleTextChild = "Text";
+inline constexpr float kBubbleChoiceSize = 92.2f;  // font size of a bubble that names one choice
+inline constexpr float kBubbleTextSize = 45.0f;
+inline constexpr std::string_view kChatNoSeat = "Chat: a message without a sender seat";
+inline constexpr std::string_view kChatRow = "Chat: row for seat {}";
+inline constexpr std::string_view kChatNoPlayer = "Chat: no room player in seat {}";
+inline constexpr std::string_view kChatNoRowParts = "Chat: no message row prefab or container";
+inline constexpr std::string_view kBubbleShow = "Chat: bubble for seat {}";
+inline constexpr std::string_view kBubbleMissing = "Chat: the room player in seat {} has no bubble";
+inline constexpr std::string_view kBubbleNoText = "Chat: the bubble of seat {} has no text";
+
+// ---- Remote image view, ranking rows, JSON-chosen children and random pairs ----
+
+// Level display sprites from the resources; {} is the rank, the tier or the second-frame index.
+inline constexpr std::string_view kPipSpritePattern = "ui/level/pip-{}";
+inline constexpr std::string_view kBadgeSpritePattern = "ui/level/badge-{}";
+inline constexpr std::string_view kFrameSpritePattern = "ui/level/frame-{}";
+inline constexpr std::string_view kSecondFrameSpritePattern = "ui/level/frame-extra-{}";
+inline constexpr std::string_view kBadgeLevelChild = "Level";  // under the badge, with the level text
+
+inline constexpr std::string_view kViewNoCache = "Picture view: no picture cache to load '{}' from";
+inline constexpr std::string_view kViewNoPicturePrefix = "Picture view: no picture shown for '";
+inline constexpr std::string_view kViewNoPictureSuffix = "' (no texture or no image)";
+inline constexpr std::string_view kViewNoPipSprite =
+    "Picture view: no pip sprite for rank {} or {}; the level display stays as it is";
+inline constexpr std::string_view kViewNoBadgeSprite = "Picture view: no badge sprite for rank {}";
+inline constexpr std::string_view kViewNoBadge = "Picture view: no badge object for the level";
+inline constexpr std::string_view kViewNoBadgeLevel = "Picture view: the badge has no level child";
+inline constexpr std::string_view kViewNoFrameSprite = "Picture view: no frame sprite for tier {}";
+inline constexpr std::string_view kViewNoSecondFrameSprite = "Picture view: no second frame sprite {}";
+
+// Ranking rows: children of a row and of the list header, formats, the picture label, the tier icons.
+inline constexpr std::string_view kRankNameChild = "Name";
+inline constexpr std::string_view kRankPictureChild = "Picture";
+inline constexpr std::string_view kRankMarkAChild = "TierUp";    // shown when the tier number grew
+inline constexpr std::string_view kRankMarkBChild = "TierDown";  // shown when the tier number fell
+inline constexpr std::string_view kRankPositionChild = "Position";
+inline constexpr std::string_view kRankScoreChild = "Score";
+inline constexpr std::string_view kRankHeaderLabelChild = "TierLabel";
+inline constexpr std::string_view kRankHeaderIconChild = "TierIcon";
+inline constexpr std::string_view kRankPositionFormat = "#{}";
+inline constexpr std::string_view kRankScoreFormat = "{}";
+inline constexpr std::string_view kRankPictureLabel = "ranking row";
+inline constexpr std::string_view kRankTierIconPattern = "ui/tiers/tier-{}";
+
+inline constexpr std::string_view kRankNoController = "Ranking: no online controller to build the rows in";
+inline constexpr std::string_view kRankNoContainer = "Ranking: the online controller has no list container";
+inline constexpr std::string_view kRankNoPrefab = "Ranking: the online controller has no row prefab";
+inline constexpr std::string_view kRankNoHeader = "Ranking: the online controller has no list header";
+inline constexpr std::string_view kRankNoCache = "Ranking: no picture cache for the row of '{}'";
+inline constexpr std::string_view kRankNoPicture = "Ranking: no picture '{}' for a row";
+inline constexpr std::string_view kRankNoPopup = "Ranking: no player popup to open for player {}";
+
+// JSON-chosen children and random pairs: members of the round payload.
+inline constexpr std::string_view kChosenDoneKey = "done";
+inline constexpr std::string_view kChosenOptionsKey = "options";
+inline constexpr std::string_view kChosenKindKey = "kind";
+inline constexpr std::string_view kChosenColourKey = "colour";
+inline constexpr std::string_view kChosenPositionsKey = "positions";
+inline constexpr std::string_view kChosenSecondPairsKey = "secondPairs";
+inline constexpr std::string_view kChosenHeldKey = "held";
+
+inline constexpr std::string_view kChosenNotObject = "Round board: the {} payload is not a JSON object";
+inline constexpr std::string_view kChosenNoSecondList = "Round board: no second list container";
+inline constexpr std::string_view kChosenNoFirstList = "Round board: no first list container to clear";
+inline constexpr std::string_view kOpShowChildren = "chosen children";
+inline constexpr std::string_view kOpRandomPairs = "random pairs";
+
 // ---- Spawned cards, item popups and effects ----
 
 // Child names.
