@@ -19,6 +19,14 @@ struct StatusReply {
 };
 TERN_RECORD(StatusReply, success, message);
 
+// The same with one JSON value whose layout belongs to the screen that shows it.
+struct DataReply {
+    bool success = false;
+    std::string message;
+    engine::Json data;
+};
+TERN_RECORD(DataReply, success, message, data);
+
 using AuthorizedQueryReply = StatusReply;
 
 using FeedListReply = StatusReply;
@@ -123,21 +131,11 @@ struct ModeNameReply {
 };
 TERN_RECORD(ModeNameReply, success, message, data1, data2);
 
-struct ModeSwitchReply {
-    bool success = false;
-    std::string message;
-    engine::Json data;
-};
-TERN_RECORD(ModeSwitchReply, success, message, data);
+using ModeSwitchReply = DataReply;
 
 using NoticeReply = StatusReply;
 
-struct PlainGetReply {
-    bool success = false;
-    std::string message;
-    engine::Json data;
-};
-TERN_RECORD(PlainGetReply, success, message, data);
+using PlainGetReply = DataReply;
 
 struct PopupReply {
     bool success = false;
@@ -237,12 +235,7 @@ struct TabScreenReply {
 };
 TERN_RECORD(TabScreenReply, success, message, panel);
 
-struct UpgradeSlotReply {
-    bool success = false;
-    std::string message;
-    engine::Json data;
-};
-TERN_RECORD(UpgradeSlotReply, success, message, data);
+using UpgradeSlotReply = DataReply;
 
 // Failed when `status` is not the service's success text or `error` is set.
 struct UserIdReply {
