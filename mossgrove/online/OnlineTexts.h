@@ -28,4 +28,18 @@ inline constexpr std::string_view kCounterChanged = "Counters: '{}' by {} to {}"
 
 inline constexpr std::string_view kRoomPanelShown = "Room panel: showing room ";
 
+// ---- Socket manager ----
+
+// Where the game's real-time server listens, and how the handshake carries the access token.
+inline constexpr std::string_view kSocketServerAddress = "https://play.ternwick.game";
+inline constexpr std::string_view kSocketAuthKey = "token";
+inline constexpr std::string_view kSocketDefaultToken = "";
+
+inline constexpr std::string_view kSocketConnected = "Socket: connected";
+inline constexpr std::string_view kSocketError = "Socket: connection error: ";
+inline constexpr std::string_view kSocketNoReason = "no reason given";
+inline constexpr std::string_view kSocketDisconnected = "Socket: disconnected: ";
+inline constexpr std::string_view kSocketClosed = "Socket: connection closed";
+inline constexpr std::string_view kSocketEmitNotConnected = "Socket: not connected, not sent: ";
+
 }  // namespace mossgrove::online_texts
