@@ -577,4 +577,57 @@ inline constexpr std::string_view kRevealNoTemplate = "Reveal: no reveal templat
 inline constexpr std::string_view kRevealNoPicture = "Reveal: the reveal card has no picture image";
 inline constexpr std::string_view kRevealNoPlaced = "Reveal: no item placed for entry {} and seat {}";
 
+// ---- Expandable tabs, flip cards and press feedback ----
+
+// The seven tab-group texts that ExpandableTab::Expand is called with; each names the owner of the group's
+// tab list.
+inline constexpr std::string_view kTabGroupActionBoard = "action-board";   // ActionBoardView::tabs
+inline constexpr std::string_view kTabGroupRecordsFirst = "records-1";     // RecordListScreen::firstTabs
+inline constexpr std::string_view kTabGroupRecordsSecond = "records-2";    // RecordListScreen::secondTabs
+inline constexpr std::string_view kTabGroupCategories = "categories";      // CategoryTabsPanel::tabs
+inline constexpr std::string_view kTabGroupRanking = "ranking";            // ItemSpawner::tabButtons
+inline constexpr std::string_view kTabGroupFeedPopup = "feed-popup";       // PopupPanel::tabButtons
+inline constexpr std::string_view kTabGroupRegistry = "registry";          // AssetRegistry::tabSiblings
+
+inline constexpr std::string_view kTabExpand = "Tab: expand in group '{}'";
+inline constexpr std::string_view kTabGroupNoOwner =
+    "Tab: the owner of group '{}' is not in the scene; the tab keeps its earlier siblings";
+inline constexpr std::string_view kTabBoardRefused = "Tab: the action board refused; the tab stays collapsed";
+inline constexpr std::string_view kFlipCardNoFaces = "Flip card: front or back is not set";
+inline constexpr std::string_view kPressScaleNoTarget = "Press scale: no RectTransform to scale";
+
+// ---- Ranked lists panel and the sign-in summary ----
+
+// The three category keys, in the order of the cached replies; the request path is "rankings/<key>".
+inline constexpr std::string_view kRankingCategoryKeys[3] = {"daily", "weekly", "all-time"};
+inline constexpr std::string_view kRankingPathPrefix = "rankings/";
+// The fixed event of the ranking panel (sent with an empty object).
+inline constexpr std::string_view kRankingEvent = "ranking:open";
+
+inline constexpr std::string_view kRankingRequest = "Ranking: request for category '{}'";
+inline constexpr std::string_view kRankingFromCache = "Ranking: category '{}' shown from the cache";
+inline constexpr std::string_view kRankingFailed = "Ranking: the request for category '{}' failed: {}";
+inline constexpr std::string_view kRankingNotShown = "Ranking: the reply for category '{}' is not a success";
+inline constexpr std::string_view kRankingStaleReply =
+    "Ranking: the reply for category '{}' came after the player chose '{}'; it is not shown";
+inline constexpr std::string_view kRankingNoContainer = "Ranking: list {} has no row container or prefab";
+inline constexpr std::string_view kRankingNoPanel = "Ranking: the panel to open or close is not set";
+inline constexpr std::string_view kRankingNoTab = "Ranking: no strip tab {}";
+inline constexpr std::string_view kRankingNoService = "Ranking: no web API service to request category '{}'";
+inline constexpr std::string_view kRankingNoSocket = "Ranking: no socket manager; '{}' is not sent";
+inline constexpr std::string_view kSummaryNoPopup = "Summary: no player popup to open for entry {}";
+
+// Current-item texts of the sign-in summary. Numbers in the summary use the theme's number format (digits
+// grouped in threes with its group separator, no decimals).
+inline constexpr std::string_view kSummaryItemState = "Active";
+inline constexpr std::string_view kSummaryNoItem = "None";
+inline constexpr std::string_view kSummaryBelowOne = "<1";
+
+// ---- Shared small records ----
+
+inline constexpr std::string_view kEmptyPayloadText = "{}";
+// The picture address of a player summary: this prefix and the picture name as one escaped path segment.
+inline constexpr std::string_view kPlayerPicturePrefix = "https://pictures.ternwick.example/avatars/";
+inline constexpr std::string_view kPlayerPictureError = "Player summary: the picture of '{}' has no address: {}";
+
 }  // namespace mossgrove::ui_texts
