@@ -40,6 +40,8 @@
 
 namespace mossgrove {
 
+struct RankedListsReply;
+
 class ApiService : public engine::MonoBehaviour {
 public:
     using ErrorCallback = std::function<void(const std::string& error)>;
@@ -89,6 +91,14 @@ public:
         return CreateForm(std::move(path), std::move(form), ReaderFor<T>(std::move(onSuccess)),
                           std::move(onError));
     }
+
+    // ---- Ranked lists ----
+
+    // The ranking request of one category: a GET of "rankings/<key>" (the key escaped as one path segment).
+    // Ends in onReply with the parsed reply, or in onFailure (after one log line with the error).
+    engine::Routine ItemSpawnerRoutine(std::string categoryKey,
+                                       std::function<void(const RankedListsReply&)> onReply,
+                                       std::function<void()> onFailure);
 
     // ---- Access-token refresh ----
 

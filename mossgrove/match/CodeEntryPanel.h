@@ -1,0 +1,23 @@
+#pragma once
+// The code-entry panel of the match screens. For now it holds only what the sign-in handler calls: its
+// instance, and the hand-over of the sign-in count record to the ranking panel.
+#include "api/SignInSummaryRecords.h"
+#include "engine/object/Behaviour.h"
+
+namespace mossgrove {
+
+class CodeEntryPanel : public engine::MonoBehaviour {
+public:
+    static void Reflect(engine::TypeBuilder& type);
+    // The panel that woke first in this scene, or null.
+    static CodeEntryPanel* Instance();
+
+    // Opens or closes the ranking panel's second panel for the record (ItemSpawner::ShowOrHideForRecord);
+    // one warning when there is no ranking panel.
+    void ShowOrHideForRecord(const SignInCountRecord& record);
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace mossgrove
