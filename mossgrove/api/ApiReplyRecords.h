@@ -7,6 +7,7 @@
 // with the tolerant helpers of engine/json/Json.h.
 #include <string>
 
+#include "core/CoreTexts.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecord.h"
 
@@ -239,9 +240,9 @@ using UpgradeSlotReply = DataReply;
 
 // Failed when `status` is not the service's success text or `error` is set.
 struct UserIdReply {
-    std::string status;
+    std::string status{core_texts::kRecordDefaultText};
     bool error = false;
-    std::string message;
+    std::string message{core_texts::kRecordDefaultText};
     engine::Json user;
 };
 TERN_RECORD(UserIdReply, status, error, message, user);

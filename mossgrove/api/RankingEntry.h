@@ -3,6 +3,7 @@
 // form). Read from JSON by field name; absent members keep their defaults.
 #include <string>
 
+#include "core/CoreTexts.h"
 #include "engine/json/JsonRecord.h"
 
 namespace mossgrove {
@@ -12,7 +13,7 @@ struct RankingEntry {
     int score = 0;
     int previousTier = 0;
     int tier = 0;
-    std::string pictureUrl;  // the picture's name for the picture cache
+    std::string pictureUrl{core_texts::kDefaultPictureRef};  // the picture's name for the picture cache
     std::string name;
     int position = 0;  // 1-based, in its tier
 };

@@ -277,4 +277,11 @@ inline constexpr std::string_view kCuePopupNoPanel = "Cue popup: no panel is set
 inline constexpr std::string_view kCuePopupNoManager =
     "Cue popup: no sound manager in this scene; shown without its cue";
 
+// ---- Creation values of data records ----
+
+// The second shared creation value of record texts (the first is kDefaultPictureRef): reply texts such as the
+// status and message of the user-id reply start with it, so an absent member never reads as a service word.
+// The collection grid's fixed default text is the same text.
+inline constexpr std::string_view kRecordDefaultText = "unset";
+
 }  // namespace mossgrove::core_texts
