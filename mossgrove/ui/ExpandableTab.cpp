@@ -4,9 +4,7 @@
 
 namespace mossgrove {
 
-void ExpandableTab::Reflect(engine::TypeBuilder& type) {
-    MonoBehaviour::Reflect(type);
-}
+void ExpandableTab::Reflect(engine::TypeBuilder& type) { MonoBehaviour::Reflect(type); }
 
 TERNWICK_COMPONENT(ExpandableTab)
 
