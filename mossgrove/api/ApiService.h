@@ -30,6 +30,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "api/ApiReplyRecords.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/net/WebForm.h"
@@ -89,6 +90,12 @@ public:
         return CreateForm(std::move(path), std::move(form), ReaderFor<T>(std::move(onSuccess)),
                           std::move(onError));
     }
+
+    // ---- Notice confirmation ----
+
+    // The notice panel's confirmation: an empty JSON object to the notice path. On failure it logs one error
+    // (a fixed prefix and the error text) before the error callback.
+    engine::Routine NoticeRoutine(SuccessCallback<NoticeReply> onSuccess, ErrorCallback onError);
 
     // ---- Access-token refresh ----
 
