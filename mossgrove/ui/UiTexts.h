@@ -607,17 +607,18 @@ inline constexpr std::string_view kNoticeHideKind = "none";
 inline constexpr std::string_view kNoticeSingleKind = "single";
 inline constexpr std::string_view kNoticeTextKinds[3] = {"maintenance", "update", "transfer"};
 inline constexpr std::string_view kNoticeHeadings[3] = {"Planned maintenance", "New version available",
-                                                       "Account transfer"};
+                                                        "Account transfer"};
 inline constexpr std::string_view kNoticeDetails[3] = {
-    "The game will be unavailable for a short while.",
-    "Please update the game to keep playing online.",
+    "The game will be unavailable for a short while.", "Please update the game to keep playing online.",
     "Type the confirmation word below to confirm the transfer."};
 inline constexpr std::string_view kNoticeDefaultHeading = "Notice";
 inline constexpr std::string_view kNoticeDefaultDetail = "";
 // Typed into the confirmation input (surrounding white space ignored, case-sensitive).
 inline constexpr std::string_view kNoticeConfirmWord = "CONFIRM";
-inline constexpr std::string_view kNoticeNoApi = "Notice: no web service client; the confirmation is not sent";
+inline constexpr std::string_view kNoticeNoApi =
+    "Notice: no web service client; the confirmation is not sent";
 inline constexpr std::string_view kNoticeRefused = "Notice: the confirmation was refused: ";
-inline constexpr std::string_view kNoticeFailedToast = "The confirmation could not be sent. Please try again.";
+inline constexpr std::string_view kNoticeFailedToast =
+    "The confirmation could not be sent. Please try again.";
 
 }  // namespace mossgrove::ui_texts
