@@ -30,6 +30,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "api/ApiReplyRecords.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/net/WebForm.h"
@@ -99,6 +100,12 @@ public:
     engine::Routine ItemSpawnerRoutine(std::string categoryKey,
                                        std::function<void(const RankedListsReply&)> onReply,
                                        std::function<void()> onFailure);
+
+    // ---- Notice confirmation ----
+
+    // The notice panel's confirmation: an empty JSON object to the notice path. On failure it logs one error
+    // (a fixed prefix and the error text) before the error callback.
+    engine::Routine NoticeRoutine(SuccessCallback<NoticeReply> onSuccess, ErrorCallback onError);
 
     // ---- Access-token refresh ----
 

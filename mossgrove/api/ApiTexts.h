@@ -114,4 +114,10 @@ inline constexpr std::string_view kNullHandle = "The native handle has been rele
 inline constexpr std::string_view kNativeTextFailed = "Native text could not be read: ";
 inline constexpr std::string_view kNativeTextBadSize = "a size outside the buffer";
 
+// ---- Notice confirmation ----
+
+inline constexpr std::string_view kNoticePath = "notice/confirm";
+inline constexpr std::string_view kNoticeSending = "Notice: sending the confirmation";
+inline constexpr std::string_view kNoticeFailed = "Notice: the confirmation failed: ";
+
 }  // namespace mossgrove::api_texts

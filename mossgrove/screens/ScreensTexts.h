@@ -8,4 +8,8 @@ namespace mossgrove::screens_texts {
 
 inline constexpr std::string_view kReloaderHostName = "[SceneReloader]";
 
+// ---- Feed list ----
+
+inline constexpr std::string_view kFeedReload = "Feed list: reloading from the first page";
+
 }  // namespace mossgrove::screens_texts

@@ -629,5 +629,48 @@ inline constexpr std::string_view kEmptyPayloadText = "{}";
 // The picture address of a player summary: this prefix and the picture name as one escaped path segment.
 inline constexpr std::string_view kPlayerPicturePrefix = "https://pictures.ternwick.example/avatars/";
 inline constexpr std::string_view kPlayerPictureError = "Player summary: the picture of '{}' has no address: {}";
+// ---- Click-outside closer, panel toggles, popups and the notice panel ----
+
+// The child of a player slot that carries its FlipCard.
+inline constexpr std::string_view kSlotCardChild = "Card";
+// The detail panel of an accordion row, and the child closed on the sibling rows in exclusive mode.
+inline constexpr std::string_view kAccordionDetailChild = "Details";
+inline constexpr std::string_view kAccordionSiblingDetailChild = "Details";
+inline constexpr std::string_view kAccordionMissing =
+    "Accordion toggle: no Button on the row or no 'Details' child; clicks are ignored";
+
+inline constexpr std::string_view kPopupPanelNoPanel = "Feed popup: no panel";
+inline constexpr std::string_view kPopupPanelNoAds = "Feed popup: no ads manager; opening without it";
+inline constexpr std::string_view kPopupPanelNoFeedList = "Feed popup: no feed list to reload";
+
+// The real-time event that carries a typed code as its one argument (a JSON string).
+inline constexpr std::string_view kCodeEvent = "redeemCode";
+// Typed codes are secrets of the player: only their length in characters is ever logged.
+inline constexpr std::string_view kKeypadTyped = "Keypad: {} characters typed";
+inline constexpr std::string_view kCodeSubmitted = "Code entry: sending a code of {} characters";
+inline constexpr std::string_view kCodeNoSocket = "Code entry: no socket manager; the code is not sent";
+inline constexpr std::string_view kMessageNull = "Message popup: no message to show";
+inline constexpr std::string_view kMessageNoLabels = "Message popup: no message panel or labels";
+inline constexpr std::string_view kEntryNoPanel = "Code entry: no entry panel";
+
+// Notice kinds of the sign-in reply: the hide kind, the single-text kind and the three text kinds (which
+// have their own heading and detail texts; any other kind keeps the labels' texts).
+inline constexpr std::string_view kNoticeHideKind = "none";
+inline constexpr std::string_view kNoticeSingleKind = "single";
+inline constexpr std::string_view kNoticeTextKinds[3] = {"maintenance", "update", "transfer"};
+inline constexpr std::string_view kNoticeHeadings[3] = {"Planned maintenance", "New version available",
+                                                        "Account transfer"};
+inline constexpr std::string_view kNoticeDetails[3] = {
+    "The game will be unavailable for a short while.", "Please update the game to keep playing online.",
+    "Type the confirmation word below to confirm the transfer."};
+inline constexpr std::string_view kNoticeDefaultHeading = "Notice";
+inline constexpr std::string_view kNoticeDefaultDetail = "";
+// Typed into the confirmation input (surrounding white space ignored, case-sensitive).
+inline constexpr std::string_view kNoticeConfirmWord = "CONFIRM";
+inline constexpr std::string_view kNoticeNoApi =
+    "Notice: no web service client; the confirmation is not sent";
+inline constexpr std::string_view kNoticeRefused = "Notice: the confirmation was refused: ";
+inline constexpr std::string_view kNoticeFailedToast =
+    "The confirmation could not be sent. Please try again.";
 
 }  // namespace mossgrove::ui_texts

@@ -1,0 +1,38 @@
+#include "screens/FeedListPanel.h"
+
+#include "core/Singleton.h"
+#include "engine/runtime/Log.h"
+#include "engine/serial/TypeRegistry.h"
+#include "screens/ScreensTexts.h"
+
+namespace mossgrove {
+
+void FeedListPanel::Reflect(engine::TypeBuilder& type) {
+    engine::MonoBehaviour::Reflect(type);
+    type.Field("isOpen", &FeedListPanel::isOpen);
+    type.Field("openStateObject", &FeedListPanel::openStateObject);
+    type.Field("closedStateObject", &FeedListPanel::closedStateObject);
+}
+
+FeedListPanel* FeedListPanel::Instance() {
+    return Singleton<FeedListPanel>::Get();
+}
+
+void FeedListPanel::Awake() {
+    Singleton<FeedListPanel>::Claim(this, WakeRule::SceneKeepFirst);
+}
+
+void FeedListPanel::ClosePanelScaled() {
+    if (openStateObject) openStateObject->SetActive(false);
+    if (closedStateObject) closedStateObject->SetActive(true);
+}
+
+void FeedListPanel::StartRoutines(bool reload) {
+    if (!reload) return;
+    ++reloadRequests_;
+    engine::Log::Info(screens_texts::kFeedReload, this);
+}
+
+TERNWICK_COMPONENT(FeedListPanel)
+
+}  // namespace mossgrove

@@ -1,0 +1,34 @@
+#pragma once
+// The feed list of the lobby's feed popup. For now: its instance, the open flag of its side panel, closing
+// that panel, and the reload request (counted and logged; the list itself comes later).
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+namespace mossgrove {
+
+class FeedListPanel : public engine::MonoBehaviour {
+public:
+    static void Reflect(engine::TypeBuilder& type);
+    // The first live copy of the scene; null when there is none.
+    static FeedListPanel* Instance();
+
+    // Shows the closed state object in place of the open one. Leaves isOpen as it is.
+    void ClosePanelScaled();
+    // reload: the list is to be loaded again from its start; otherwise only a next page, which needs the
+    // list itself and does nothing yet.
+    void StartRoutines(bool reload);
+    int reloadRequests() const { return reloadRequests_; }
+
+    bool isOpen = false;  // the side panel is open
+    engine::Ref<engine::GameObject> openStateObject;
+    engine::Ref<engine::GameObject> closedStateObject;
+
+protected:
+    void Awake() override;
+
+private:
+    int reloadRequests_ = 0;
+};
+
+}  // namespace mossgrove

@@ -1,0 +1,110 @@
+// The feed popup, the message popup with its code entry, the notice panel and the click-outside closer as the
+// entry scene ships them.
+#include <gtest/gtest.h>
+
+#include "core/LoadingOverlay.h"
+#include "engine/input/InputFeed.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/TextMeshProUGUI.h"
+#include "screens/FeedListPanel.h"
+#include "support/EntrySceneFixture.h"
+#include "ui/ClickOutsideCloser.h"
+#include "ui/MessagePopup.h"
+#include "ui/NoticePanel.h"
+#include "ui/PopupPanel.h"
+#include "ui/UiTexts.h"
+
+using namespace engine;
+using namespace mossgrove;
+
+namespace {
+
+class PopupsInEntryScene : public testing_support::EntrySceneFixture {
+protected:
+    LoadingOverlay* Overlay() const { return FindObjectOfType<LoadingOverlay>(); }
+    // A click through the event system, with the press seen by the closer in its frame.
+    void Click(Vector2 at) {
+        InputFeed::MouseMove(at);
+        InputFeed::MouseDown(MouseButton::Left);
+        Step();
+        InputFeed::MouseUp(MouseButton::Left);
+        Step();
+        EventSystem::current()->Click(at);
+    }
+};
+
+TEST_F(PopupsInEntryScene, TheFeedPopupOpensFromItsButtonAndClosesFromItsOwn) {
+    EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
+    PopupPanel* popup = PopupPanel::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->panel && popup->busyOverlay && popup->defaultTab);
+    EXPECT_FALSE(popup->panel->activeSelf());
+
+    EventSystem::current()->Click({960 + 820, 540 - 460});  // the feed button
+    EXPECT_TRUE(popup->panel->activeSelf());
+    EXPECT_EQ(Overlay()->PrimaryCount(), 1u);
+    ASSERT_NE(FeedListPanel::Instance(), nullptr);
+    EXPECT_EQ(FeedListPanel::Instance()->reloadRequests(), 1);
+    runtime->RunFor(0.6);
+
+    EventSystem::current()->Click({960 + 430, 540 + 330});  // its close button, above the overlay
+    EXPECT_EQ(Overlay()->PrimaryCount(), 0u);
+    runtime->RunFor(0.6);
+    EXPECT_FALSE(popup->panel->activeSelf());
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(PopupsInEntryScene, AServerMessageShowsAndAPressOutsideClosesIt) {
+    MessagePopup* messages = MessagePopup::Instance();
+    ASSERT_NE(messages, nullptr);
+    ASSERT_TRUE(messages->messagePanel && messages->busyOverlay && messages->entryText);
+    MessagePopupRecord record{"<b>Ten</b> coins for you", "Gift"};
+    messages->PopUp(&record);
+    runtime->RunFor(0.6);
+    EXPECT_TRUE(messages->messagePanel->activeInHierarchy());
+    EXPECT_FALSE(messages->messageLabel->richText());
+
+    Click({960, 540 + 100});  // inside the message: it stays
+    runtime->RunFor(0.6);
+    EXPECT_TRUE(messages->messagePanel->activeSelf());
+    Click({100, 100});  // outside it
+    runtime->RunFor(0.6);
+    EXPECT_FALSE(messages->messagePanel->activeSelf());
+
+    messages->PopUp(&record);  // a later message pops in again
+    runtime->RunFor(0.6);
+    EXPECT_TRUE(messages->messagePanel->activeSelf());
+}
+
+TEST_F(PopupsInEntryScene, TheCodeEntryHoldsTheOverlayUntilClosed) {
+    MessagePopup* messages = MessagePopup::Instance();
+    ASSERT_NE(messages, nullptr);
+    messages->ShowActionButton();
+    EventSystem::current()->Click({960 - 820, 540 - 460});  // the action button opens the entry
+    EXPECT_TRUE(messages->entryPanel->activeSelf());
+    EXPECT_EQ(Overlay()->PrimaryCount(), 1u);
+    runtime->RunFor(0.6);
+    EventSystem::current()->Click({960 + 120, 540 - 120});  // its close button
+    EXPECT_EQ(Overlay()->PrimaryCount(), 0u);
+    runtime->RunFor(0.6);
+    EXPECT_FALSE(messages->entryPanel->activeSelf());
+}
+
+TEST_F(PopupsInEntryScene, TheNoticePanelShowsASignInNotice) {
+    NoticePanel* notice = NoticePanel::Instance();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->panelRoot->activeSelf());
+    NoticeRecord record{std::string(ui_texts::kNoticeTextKinds[0]), false, "Tonight", "22:00 UTC"};
+    notice->ShowNotice(&record);
+    EXPECT_TRUE(notice->panelRoot->activeInHierarchy());
+    EXPECT_EQ(notice->headingLabel->text(), ui_texts::kNoticeHeadings[0]);
+    EXPECT_EQ(notice->secondaryTextLabel->text(), "22:00 UTC");
+    EXPECT_FALSE(notice->confirmButton->interactable());
+    notice->confirmInput->SetText(std::string(ui_texts::kNoticeConfirmWord));
+    EXPECT_TRUE(notice->confirmButton->interactable());
+}
+
+}  // namespace
