@@ -14,8 +14,8 @@ namespace mossgrove {
 struct FirstListEntry {
     int playerId = 0;
     int count = 0;  // the rank key and the number the row shows
-    std::string name;
-    std::string iconKey;
+    std::string name{};
+    std::string iconKey{};
     std::string pictureName{core_texts::kDefaultPictureRef};
 };
 TERN_RECORD(FirstListEntry, playerId, count, name, iconKey, pictureName);
@@ -24,8 +24,8 @@ TERN_RECORD(FirstListEntry, playerId, count, name, iconKey, pictureName);
 struct SecondListEntry {
     int playerId = 0;
     int count = 0;
-    std::string name;
-    std::string iconKey;
+    std::string name{};
+    std::string iconKey{};
     std::string pictureName{core_texts::kDefaultPictureRef};
     int earlierValue = 0;
     int laterValue = 0;
@@ -35,7 +35,7 @@ TERN_RECORD(SecondListEntry, playerId, count, name, iconKey, pictureName, earlie
 // An entry of the third list (keys ranked by count).
 struct ThirdListEntry {
     int count = 0;
-    std::string key;
+    std::string key{};
 };
 TERN_RECORD(ThirdListEntry, count, key);
 

@@ -1,10 +1,21 @@
 #include "screens/RecordListScreen.h"
 
+#include <memory>
+#include <string>
+
+#include "api/ApiReplyRecords.h"
+#include "api/ApiRequestBodies.h"
+#include "api/ApiService.h"
 #include "core/Singleton.h"
+#include "core/TextFormat.h"
+#include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "screens/ScreensTexts.h"
 #include "ui/ExpandableTab.h"
 
 namespace mossgrove {
+
+namespace texts = screens_texts;
 
 void RecordListScreen::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
@@ -20,6 +31,31 @@ RecordListScreen* RecordListScreen::Instance() {
 
 void RecordListScreen::Awake() {
     Singleton<RecordListScreen>::Claim(this, WakeRule::SceneKeepFirst);
+}
+
+void RecordListScreen::SubmitSelection(int id, SubmitAnswer answer) {
+    ApiService* api = ApiService::Instance();
+    if (!api) {
+        engine::Log::Warning(texts::kSelectionNoApi, this);
+        if (answer) answer(false, std::string(texts::kSelectionRefused));
+        return;
+    }
+    engine::Log::Info(FormatText(texts::kSelectionSending, {std::to_string(id)}), this);
+    // One answer, shared by the two callbacks.
+    auto shared = std::make_shared<SubmitAnswer>(std::move(answer));
+    StartCoroutine(api->SendJson<StatusReply>(
+        std::string(texts::kSelectionPath), IdBody{id},
+        [shared, id](const StatusReply& reply) {
+            if (!reply.success)
+                engine::Log::Warning(FormatText(texts::kSelectionDeclined, {std::to_string(id)}));
+            if (*shared)
+                (*shared)(reply.success,
+                          reply.success ? std::string() : std::string(texts::kSelectionRefused));
+        },
+        [shared, id](const std::string& error) {
+            engine::Log::Warning(FormatText(texts::kSelectionFailed, {std::to_string(id), error}));
+            if (*shared) (*shared)(false, std::string(texts::kSelectionRefused));
+        }));
 }
 
 }  // namespace mossgrove

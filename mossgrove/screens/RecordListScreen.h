@@ -1,6 +1,10 @@
 #pragma once
-// The list screen of server records. For now it holds only what the UI kit reads: the tabs of its two tab
-// groups.
+// The list screen of server records. For now it holds only what the UI kit uses: the tabs of its two tab
+// groups, the id list of the record the screen holds, and the submission of a record's selection to the web
+// service. The lists and sorting come with the list screens.
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -12,10 +16,21 @@ class ExpandableTab;
 
 class RecordListScreen : public engine::MonoBehaviour {
 public:
+    using SubmitAnswer = std::function<void(bool accepted, const std::string& message)>;
+
     static void Reflect(engine::TypeBuilder& type);
-    // The screen that woke first in this scene, or null.
+    // The screen that woke first in the scene, or null.
     static RecordListScreen* Instance();
 
+    // The id list of the held record; null while the screen holds none.
+    const std::vector<int>* IdList() const { return heldIds ? &*heldIds : nullptr; }
+
+    // Sends the selection of record `id` to the web service; `answer` gets true and no message when the
+    // service accepted it, false and a fixed message when it refused or the request failed (also without a
+    // web API client). Exactly one answer per call, unless the screen is destroyed first.
+    void SubmitSelection(int id, SubmitAnswer answer);
+
+    std::optional<std::vector<int>> heldIds;
     std::vector<engine::Ref<ExpandableTab>> firstTabs;
     std::vector<engine::Ref<ExpandableTab>> secondTabs;
 

@@ -11,5 +11,14 @@ inline constexpr std::string_view kReloaderHostName = "[SceneReloader]";
 // ---- Feed list ----
 
 inline constexpr std::string_view kFeedReload = "Feed list: reloading from the first page";
+// ---- Record list screen: the selection of a record ----
+
+inline constexpr std::string_view kSelectionPath = "records/select";
+inline constexpr std::string_view kSelectionRefused = "The selection was not accepted";
+inline constexpr std::string_view kSelectionNoApi = "Record list: no web API client to send the selection";
+inline constexpr std::string_view kSelectionSending = "Record list: sending the selection of record {}";
+inline constexpr std::string_view kSelectionDeclined =
+    "Record list: the service declined the selection of record {}";
+inline constexpr std::string_view kSelectionFailed = "Record list: the selection of record {} failed: {}";
 
 }  // namespace mossgrove::screens_texts

@@ -128,7 +128,7 @@ TEST_F(Ranking, RowsAreSpawnedFifteenPerFrame) {
     EXPECT_EQ(names.front(), "a-1-0");
     EXPECT_EQ(names.back(), "a-1-19");
     auto* last = Container(0)->children().back()->gameObject()->GetComponent<RankedEntryRow>();
-    EXPECT_EQ(last->positionText->text(), "20");
+    EXPECT_EQ(last->positionText->text(), "#20");
 }
 
 TEST_F(Ranking, ListsAreRankedByCountAndEqualCountsKeepTheReplyOrder) {

@@ -100,7 +100,9 @@ TEST_F(RankingInEntryScene, OpeningShowsTheFirstCategoryAndATabShowsItsOwn) {
     runtime->RunFor(0.4, 1.0 / 60.0);
     EXPECT_FALSE(spawner->rankingPanel->activeSelf());
     EXPECT_EQ(spawner->busyOverlay->PrimaryCount(), 0u);
-    EXPECT_TRUE(log.Errors().empty());
+    // The rows ask for their pictures, and the test has no picture host; nothing else may fail.
+    for (const LogEntry& e : log.Errors())
+        EXPECT_NE(e.text.rfind("Picture cache: download failed", 0), std::string::npos) << e.text;
 }
 
 }  // namespace

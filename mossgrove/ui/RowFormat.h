@@ -1,0 +1,38 @@
+#pragma once
+// How list rows print numbers and dates, and read the small JSON texts some records carry. One fixed culture
+// for every player: digits 0-9, no locale. Date arithmetic is in UTC. The accepted date forms are listed in
+// ui/UiTexts.h (record rows section).
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mossgrove {
+
+// A row's shown number: the theme catalog's number format (digits in groups of three).
+std::string RowNumberText(std::int64_t value);
+
+// A server date text as Unix seconds, read as UTC; none for a text in no accepted form or an impossible
+// date (month 13, 31 April, 25:00).
+std::optional<std::int64_t> ParseServerDate(std::string_view text);
+
+// Whole days from `dateText` to `nowUnixSeconds`, rounded down; a date in the future (a clock ahead of
+// ours) gives 0. None when the text does not parse.
+std::optional<std::int64_t> WholeDaysSince(std::string_view dateText, std::int64_t nowUnixSeconds);
+
+// The rows' days text for `dateText` at `nowUnixSeconds`; the empty text, with one warning, when the date
+// does not parse (a made-up 0 would claim the date is today).
+std::string DaysText(std::string_view dateText, std::int64_t nowUnixSeconds);
+
+// The current UTC time in Unix seconds: the wall clock, or the source set with SetUtcNowSource (tests pin
+// the date with it; an empty function restores the wall clock).
+std::int64_t UtcNowSeconds();
+void SetUtcNowSource(std::function<std::int64_t()> source);
+
+// The number value of the first member of a JSON object text (progress and goal of a task). 0 for an empty
+// text; 0 with one warning when the text is not an object or its first member is not a whole number that
+// fits 32 bits. An empty object gives 0 without a warning.
+int FirstMemberNumber(std::string_view json);
+
+}  // namespace mossgrove
