@@ -8,4 +8,10 @@ namespace mossgrove::screens_texts {
 
 inline constexpr std::string_view kReloaderHostName = "[SceneReloader]";
 
+// ---- Upgrade slots ----
+
+// The two children of a slot transform.
+inline constexpr std::string_view kSlotEmptyChild = "Empty";
+inline constexpr std::string_view kSlotFilledChild = "Filled";
+
 }  // namespace mossgrove::screens_texts
