@@ -100,7 +100,7 @@ public:
 
     // ---- Selection and equipping ----
 
-    // The click of an owned cell: highlights it, previews nothing new, and binds the equip button to it.
+    // The click of an owned cell: highlights it and binds the equip button to it (the preview stays).
     void FillItemViews(const CollectionItemRecord& record);
     // The preview of a record (null: no item).
     void ShowSelectedItem(const CollectionItemRecord* record);

@@ -118,4 +118,16 @@ TEST_F(ApiCollectionRequests, AnAnswerAfterTheCallerStoppedIsDropped) {
     EXPECT_EQ(Calls(), 0);
 }
 
+TEST_F(ApiCollectionRequests, AClientRemovedMidRequestEndsInTheErrorCallback) {
+    Script(std::string(texts::kRegistryListPath), 200, R"({"success":true})", 300);
+    RegistryListReply reply;
+    caller->StartCoroutine(ApiService::FetchAllRoutine(api, Count(reply), Error()));
+    ASSERT_TRUE(PumpUntil([&] { return Received(std::string(texts::kRegistryListPath)).size() == 1; }));
+    Object::Destroy(api->gameObject());
+    ASSERT_TRUE(PumpUntil([&] { return Calls() > 0; }));
+    PumpFor(400ms);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(error, texts::kEndedUnanswered);
+}
+
 }  // namespace

@@ -209,6 +209,15 @@ TEST_F(CollectionGridTest, CatalogueOrdersOwnedFirstThenBonusThenId) {
     EXPECT_NE(cells[1]->iconImage->material(), nullptr);  // not owned keeps the prefab's material
     EXPECT_EQ(cells[1]->ownedGraphic->color(), cells[1]->notOwnedColor);
     EXPECT_EQ(cells[1]->nameText->text(), CollectionGrid::GetItemName(103));
+
+    // Owned once, the icon keeps the default material; an id outside the table shows level 0, bonus 0 and
+    // the default icon.
+    cells[0]->SetOwned(false);
+    EXPECT_EQ(cells[0]->iconImage->material(), nullptr);
+    cells[1]->Fill(Item(500));
+    EXPECT_EQ(cells[1]->levelText->text(), FormatText(texts::kGridLevelFormat, {"0"}));
+    EXPECT_EQ(cells[1]->bonusText->text(), FormatText(texts::kGridBonusFormat, {"0"}));
+    EXPECT_EQ(cells[1]->iconImage->sprite(), grid->defaultIcon.Get());
 }
 
 TEST_F(CollectionGridTest, OwnedViewSortsByTableBonusAndKeepsTheLastOfARepeatedId) {
