@@ -5,7 +5,9 @@
 // Most replies begin with a success flag and a message (or error code) text. Members whose inner layout
 // belongs to the screens that show them (lists of rows, nested records) are kept as JSON values here and read
 // with the tolerant helpers of engine/json/Json.h.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/CoreTexts.h"
 #include "engine/json/Json.h"
@@ -248,5 +250,82 @@ struct UserIdReply {
 TERN_RECORD(UserIdReply, status, error, message, user);
 
 using ValueTextReply = StatusReply;
+
+// ---- Collection grid and asset registry replies ----
+
+// One collectible item, as the collection reply and the user data list them.
+struct CollectionItemRecord {
+    int id = 0;
+    std::string text;  // the grid puts its fixed default text here in the records it makes itself
+    std::string name;
+    float bonus = 0.0f;
+};
+TERN_RECORD(CollectionItemRecord, id, text, name, bonus);
+
+// The equipped item id of each of the six equipment slots (0 or less: empty); `reserved` is not read.
+struct EquipSlotsRecord {
+    static constexpr int kSlotCount = 6;
+
+    int reserved = 0;
+    int slot1 = 0;
+    int slot2 = 0;
+    int slot3 = 0;
+    int slot4 = 0;
+    int slot5 = 0;
+    int slot6 = 0;
+
+    static bool IsSlotType(int slotType) { return slotType >= 1 && slotType <= kSlotCount; }
+    // The id in slot type 1 to 6; 0 for any other type.
+    int Get(int slotType) const;
+    // Sets slot type 1 to 6; false (nothing changed) for any other type.
+    bool Set(int slotType, int itemId);
+    friend bool operator==(const EquipSlotsRecord&, const EquipSlotsRecord&) = default;
+};
+TERN_RECORD(EquipSlotsRecord, reserved, slot1, slot2, slot3, slot4, slot5, slot6);
+
+struct CollectionResponse {
+    bool success = false;
+    std::string message;
+    std::vector<CollectionItemRecord> ownedItems;
+    EquipSlotsRecord slots;
+    std::optional<CollectionItemRecord> currentItem;
+};
+TERN_RECORD(CollectionResponse, success, message, ownedItems, slots, currentItem);
+
+using EquipResponse = StatusReply;
+
+// One entry of the registry list: a progress towards a goal, a reward status and the key of its numbered
+// pictures. The two JSON members and `extraValue` are carried but not read.
+struct RegistryEntry {
+    int serial = 0;
+    int id = 0;
+    int progress = 0;
+    int number = 0;
+    int status = 0;   // 1: the reward can be claimed
+    int claimed = 0;  // not 0: the reward has been claimed
+    std::string title;
+    engine::Json extraA;
+    engine::Json extraB;
+    std::string itemKey;
+    int extraValue = 0;
+    int goal = 0;
+    int altGoal = 0;  // the goal when `goal` is 0 or less
+};
+TERN_RECORD(RegistryEntry, serial, id, progress, number, status, claimed, title, extraA, extraB, itemKey,
+            extraValue, goal, altGoal);
+
+struct RegistryListReply {
+    bool success = false;
+    std::string message;
+    std::vector<RegistryEntry> entries;
+};
+TERN_RECORD(RegistryListReply, success, message, entries);
+
+struct RegistryEntryReply {
+    bool success = false;
+    std::string message;
+    std::optional<RegistryEntry> entry;
+};
+TERN_RECORD(RegistryEntryReply, success, message, entry);
 
 }  // namespace mossgrove

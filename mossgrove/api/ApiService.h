@@ -107,6 +107,29 @@ public:
     // (a fixed prefix and the error text) before the error callback.
     engine::Routine NoticeRoutine(SuccessCallback<NoticeReply> onSuccess, ErrorCallback onError);
 
+    // ---- Registry and collection requests ----
+    // Routines the caller starts on its own component. Each sends its request through the client (the
+    // routine waits for it) and ends in exactly one call of one of its two callbacks; when the client is
+    // gone, or the request ends unanswered, the error callback gets a fixed text. When the calling routine is
+    // stopped (its component destroyed, a newer request started), an answer arriving later is dropped.
+
+    // The registry list (GET). Errors are logged with a fixed prefix before the error callback.
+    static engine::Routine FetchAllRoutine(engine::Ref<ApiService> client,
+                                           SuccessCallback<RegistryListReply> onSuccess,
+                                           ErrorCallback onError);
+    // Claims the reward of one registry entry (JSON body with the id); the reply is logged indented.
+    static engine::Routine FetchByIdRoutine(engine::Ref<ApiService> client, int id,
+                                            SuccessCallback<RegistryEntryReply> onSuccess,
+                                            ErrorCallback onError);
+    // The collection of the player (GET, the path filled with the request number), through Instance().
+    static engine::Routine CollectionGridLoadRoutine(int requestNumber,
+                                                     SuccessCallback<CollectionResponse> onReply,
+                                                     ErrorCallback onError);
+    // Equips an item into a slot (JSON body: slot type, then item id), through Instance().
+    static engine::Routine CollectionGridRoutine(int slotType, int itemId,
+                                                 SuccessCallback<EquipResponse> onReply,
+                                                 ErrorCallback onError);
+
     // ---- Access-token refresh ----
 
     // Refreshes the access token with the stored refresh token and calls `onComplete` once: true after the

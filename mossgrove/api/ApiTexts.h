@@ -119,5 +119,23 @@ inline constexpr std::string_view kNativeTextBadSize = "a size outside the buffe
 inline constexpr std::string_view kNoticePath = "notice/confirm";
 inline constexpr std::string_view kNoticeSending = "Notice: sending the confirmation";
 inline constexpr std::string_view kNoticeFailed = "Notice: the confirmation failed: ";
+// ---- Registry and collection requests ----
+
+inline constexpr std::string_view kRegistryListPath = "registry/entries";
+inline constexpr std::string_view kRegistryClaimPath = "registry/claim";
+// The request number fills the hole.
+inline constexpr std::string_view kCollectionLoadPath = "collection/items/{}";
+inline constexpr std::string_view kCollectionEquipPath = "collection/equip";
+inline constexpr std::string_view kRegistryListStart = "Registry list: requesting ";
+inline constexpr std::string_view kRegistryListFailed = "Registry list request failed: ";
+inline constexpr std::string_view kRegistryClaimStart = "Registry claim: requesting the reward of entry {}";
+inline constexpr std::string_view kRegistryClaimReply = "Registry claim reply: ";
+inline constexpr std::string_view kRegistryClaimFailed = "Registry claim request failed: ";
+inline constexpr std::string_view kCollectionLoadStart = "Collection: loading the player's items";
+inline constexpr std::string_view kCollectionLoadUrl = "Collection: requesting ";
+inline constexpr std::string_view kCollectionEquipStart = "Collection: equipping item {} into slot {}";
+// What the error callback gets when there is no client, or the request ended without an answer.
+inline constexpr std::string_view kNoClient = "The web service client is not available.";
+inline constexpr std::string_view kEndedUnanswered = "The request ended without an answer.";
 
 }  // namespace mossgrove::api_texts

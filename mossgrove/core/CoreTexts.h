@@ -283,5 +283,24 @@ inline constexpr std::string_view kCuePopupNoManager =
 // status and message of the user-id reply start with it, so an absent member never reads as a service word.
 // The collection grid's fixed default text is the same text.
 inline constexpr std::string_view kRecordDefaultText = "unset";
+// ---- Asset registry ----
+
+inline constexpr std::string_view kRegistryListFailed = "Registry list failed: ";
+inline constexpr std::string_view kRegistryClaimRequested = "Registry: claiming the reward of entry {}";
+inline constexpr std::string_view kRegistryClaimRefused = "Registry claim refused: ";
+inline constexpr std::string_view kRegistryClaimNoEntry =
+    "Registry claim: the reply of entry {} holds no entry";
+// What onError receives for a reply without an entry, and for a failed request.
+inline constexpr std::string_view kRegistryNoEntryText = "The reward could not be read.";
+inline constexpr std::string_view kRegistryFailedText = "The reward could not be claimed. Please try again.";
+inline constexpr std::string_view kRegistryRowFound = "Registry: rows of entry {} found";
+inline constexpr std::string_view kRegistryRowRefreshed = "Registry: a row of entry {} set up again";
+inline constexpr std::string_view kRegistryNoBusyMarker =
+    "Registry: no busy marker; the list is not requested";
+inline constexpr std::string_view kRegistryNoRowPrefab = "Registry: no row prefab; the rows are not rebuilt";
+inline constexpr std::string_view kRegistryRowWithoutView =
+    "Registry: the row prefab has no registry item view";
+inline constexpr std::string_view kRegistryNoRewardParts =
+    "Registry: no reward effect, container or prefab; the reward popup is not shown";
 
 }  // namespace mossgrove::core_texts

@@ -20,5 +20,10 @@ inline constexpr std::string_view kSelectionSending = "Record list: sending the 
 inline constexpr std::string_view kSelectionDeclined =
     "Record list: the service declined the selection of record {}";
 inline constexpr std::string_view kSelectionFailed = "Record list: the selection of record {} failed: {}";
+// ---- Upgrade slots ----
+
+// The two children of a slot transform.
+inline constexpr std::string_view kSlotEmptyChild = "Empty";
+inline constexpr std::string_view kSlotFilledChild = "Filled";
 
 }  // namespace mossgrove::screens_texts
