@@ -54,6 +54,13 @@ void OnlineGameController::ShowRoomPanel(const ListingRecord& record) {
     engine::Log::Info(std::string(online_texts::kRoomPanelShown) + record.id);
 }
 
+void OnlineGameController::BeginLocalTurn(std::string_view kind) {
+    turnKind = std::string(kind);
+    isLocalTurn = true;
+}
+
+void OnlineGameController::EndLocalTurn() { isLocalTurn = false; }
+
 TERNWICK_COMPONENT(OnlineGameController)
 
 }  // namespace mossgrove

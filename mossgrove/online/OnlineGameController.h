@@ -62,6 +62,13 @@ public:
     engine::Ref<engine::GameObject> rankingRowPrefab;
     engine::Ref<engine::GameObject> rankingHeader;
 
+    // The local player's turn and its kind (online_texts::kTurnKindCell or kTurnKindNumber): set by
+    // BeginLocalTurn, cleared by EndLocalTurn. Main thread only.
+    static inline bool isLocalTurn = false;
+    static inline std::string turnKind;
+    void BeginLocalTurn(std::string_view kind);
+    void EndLocalTurn();
+
 private:
     std::map<std::string, int, std::less<>> counters_;
     std::map<std::string, std::vector<engine::Ref<engine::TextMeshProUGUI>>, std::less<>> counterLabels_;
