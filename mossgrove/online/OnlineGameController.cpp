@@ -1,14 +1,19 @@
 #include "online/OnlineGameController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "core/MainThreadDispatcher.h"
 #include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineTexts.h"
+#include "online/SocketManager.h"
+#include "ui/ThresholdColorLabel.h"
 
 namespace mossgrove {
 
@@ -52,6 +57,25 @@ void OnlineGameController::BindCounterLabel(std::string_view key, engine::TextMe
 
 void OnlineGameController::ShowRoomPanel(const ListingRecord& record) {
     engine::Log::Info(std::string(online_texts::kRoomPanelShown) + record.id);
+}
+
+void OnlineGameController::BeginLocalTurn(std::string_view kind) {
+    turnKind = std::string(kind);
+    isLocalTurn = true;
+}
+
+void OnlineGameController::EndLocalTurn() { isLocalTurn = false; }
+
+void OnlineGameController::SubscribeSocketEvents(SocketManager& socket) {
+    socket.On(std::string(online_texts::kEvtPong), &OnlineGameController::OnPongEvent);
+}
+
+void OnlineGameController::OnPongEvent(const engine::Json&) {
+    const std::optional<std::int64_t> ms = ThresholdColorLabel::PingWatch().Stop();
+    if (!ms) return;
+    MainThreadDispatcher::Enqueue([value = *ms] {
+        if (ThresholdColorLabel* label = ThresholdColorLabel::Instance()) label->SetValue(value);
+    });
 }
 
 TERNWICK_COMPONENT(OnlineGameController)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/JsonFwd.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -17,6 +18,8 @@ class TextMeshProUGUI;
 }
 
 namespace mossgrove {
+
+class SocketManager;
 
 // One player of the room: the entry object (its speech bubble is a child), the seat, and whether messages of
 // that player are hidden (no chat row, no bubble).
@@ -61,6 +64,20 @@ public:
     engine::Ref<engine::Transform> rankingListContainer;
     engine::Ref<engine::GameObject> rankingRowPrefab;
     engine::Ref<engine::GameObject> rankingHeader;
+
+    // The local player's turn and its kind (online_texts::kTurnKindCell or kTurnKindNumber): set by
+    // BeginLocalTurn, cleared by EndLocalTurn. Main thread only.
+    static inline bool isLocalTurn = false;
+    static inline std::string turnKind;
+    void BeginLocalTurn(std::string_view kind);
+    void EndLocalTurn();
+
+    // Subscribes this controller's handlers of server events on `socket` (for now the latency pong).
+    static void SubscribeSocketEvents(SocketManager& socket);
+    // The server's answer to the latency ping, on the network thread: stops the ping stopwatch and hands the
+    // elapsed milliseconds to the latency label on the main thread. A pong with no ping outstanding is
+    // dropped. It touches no component from the network thread.
+    static void OnPongEvent(const engine::Json& args);
 
 private:
     std::map<std::string, int, std::less<>> counters_;

@@ -42,4 +42,12 @@ inline constexpr std::string_view kSocketDisconnected = "Socket: disconnected: "
 inline constexpr std::string_view kSocketClosed = "Socket: connection closed";
 inline constexpr std::string_view kSocketEmitNotConnected = "Socket: not connected, not sent: ";
 
+// ---- Turns and the latency pong ----
+
+// The two kinds of a local turn: the player picks a board cell, or a number.
+inline constexpr std::string_view kTurnKindCell = "cell";
+inline constexpr std::string_view kTurnKindNumber = "number";
+// The server's answer to the latency label's ping.
+inline constexpr std::string_view kEvtPong = "latencyPong";
+
 }  // namespace mossgrove::online_texts

@@ -60,6 +60,7 @@ engine::Task<bool> SocketManager::Connect() {
             engine::Log::Warning(std::string(online_texts::kSocketDisconnected) + reason);
         });
     });
+    for (const auto& [name, handler] : handlers_) client_->On(name, handler);
     client_->Connect();
     return connectTask_->GetTask();
 }
@@ -79,6 +80,11 @@ engine::Task<void> SocketManager::Emit(std::string_view eventName, engine::Json 
         return done.GetTask();
     }
     return client_->Emit(std::string(eventName), engine::Json::array({std::move(payload)}));
+}
+
+void SocketManager::On(std::string eventName, engine::SocketIOClient::EventHandler handler) {
+    if (client_) client_->On(eventName, handler);
+    handlers_[std::move(eventName)] = std::move(handler);
 }
 
 bool SocketManager::IsConnected() const { return client_ && client_->Connected(); }

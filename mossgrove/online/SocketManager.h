@@ -6,6 +6,7 @@
 //
 // Emit while not connected (or before Connect, or after Disconnect) logs one warning and sends nothing; it is
 // never queued or retried.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     // completed task.
     engine::Task<void> Emit(std::string_view eventName, engine::Json payload = nullptr);
     bool IsConnected() const;
+    // Handles the server's event `eventName` on this connection and every later one; a later On for the same
+    // name replaces the handler. It runs on the network thread: hand work to the main thread.
+    void On(std::string eventName, engine::SocketIOClient::EventHandler handler);
 
     // The server address; the scene (or a test) may point it elsewhere.
     std::string serverAddress;
@@ -43,6 +47,7 @@ protected:
 private:
     std::unique_ptr<engine::SocketIOClient> client_;
     std::shared_ptr<engine::TaskCompletionSource<bool>> connectTask_;
+    std::map<std::string, engine::SocketIOClient::EventHandler, std::less<>> handlers_;
 };
 
 }  // namespace mossgrove

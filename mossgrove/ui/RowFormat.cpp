@@ -127,14 +127,21 @@ std::function<std::int64_t()>& NowSource() {
 
 }  // namespace
 
-void SetUtcNowSource(std::function<std::int64_t()> source) {
-    NowSource() = std::move(source);
+void SetUtcNowSource(std::function<std::int64_t()> microsSource) {
+    NowSource() = std::move(microsSource);
+}
+
+std::int64_t UtcNowMicros() {
+    if (const auto& source = NowSource()) return source();
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 std::int64_t UtcNowSeconds() {
-    if (const auto& source = NowSource()) return source();
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+    const std::int64_t micros = UtcNowMicros();
+    // Rounded down also before 1970.
+    return micros / kMicrosPerSecond - (micros % kMicrosPerSecond < 0 ? 1 : 0);
 }
 
 int FirstMemberNumber(std::string_view json) {

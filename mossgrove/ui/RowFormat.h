@@ -25,10 +25,12 @@ std::optional<std::int64_t> WholeDaysSince(std::string_view dateText, std::int64
 // does not parse (a made-up 0 would claim the date is today).
 std::string DaysText(std::string_view dateText, std::int64_t nowUnixSeconds);
 
-// The current UTC time in Unix seconds: the wall clock, or the source set with SetUtcNowSource (tests pin
-// the date with it; an empty function restores the wall clock).
+// The current UTC time in Unix microseconds or whole seconds (rounded down): the wall clock, or the source of
+// microseconds set with SetUtcNowSource (tests pin the date with it; an empty function restores the wall
+// clock).
+std::int64_t UtcNowMicros();
 std::int64_t UtcNowSeconds();
-void SetUtcNowSource(std::function<std::int64_t()> source);
+void SetUtcNowSource(std::function<std::int64_t()> microsSource);
 
 // The number value of the first member of a JSON object text (progress and goal of a task). 0 for an empty
 // text; 0 with one warning when the text is not an object or its first member is not a whole number that

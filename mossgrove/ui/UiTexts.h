@@ -782,5 +782,65 @@ inline constexpr std::string_view kRegistryRowSetup = "Registry row: key '{}', t
 inline constexpr std::string_view kRegistryRowClaimed = "Registry row: the reward is claimed";
 inline constexpr std::string_view kRegistryRowButtonOff = "Registry row: claim button off";
 inline constexpr std::string_view kRegistryRowNoRegistry = "Registry row: no asset registry to claim from";
+// ---- Item list builder ----
+
+// Children of a user row (the item list's and the room rotation's): the name text and the picture view.
+inline constexpr std::string_view kUserRowNameChild = "Name";
+inline constexpr std::string_view kUserRowPictureChild = "Picture";
+// Sent when the player picks a listed user; the one argument is the user's id.
+inline constexpr std::string_view kEvtUserPicked = "userPicked";
+
+inline constexpr std::string_view kListNoEntries =
+    "Item list: no entry list given; the list is left as it is";
+inline constexpr std::string_view kListNoCache = "Item list: no picture cache; the list is left as it is";
+inline constexpr std::string_view kListNoTarget =
+    "Item list: no row prefab or container; the list is left as it is";
+inline constexpr std::string_view kListFillStopped =
+    "Item list: the fill still running was stopped for a new one";
+inline constexpr std::string_view kListRowNoName = "Item list: the row has no name text";
+inline constexpr std::string_view kListPictureName = "Item list: picture ";
+inline constexpr std::string_view kListLevel = "Item list: level {}";
+inline constexpr std::string_view kListTier = "Item list: frame tier {}";
+inline constexpr std::string_view kListNoPictureChild = "Item list: no picture child in the row of ";
+inline constexpr std::string_view kListNoPictureView = "Item list: no picture view in the row of ";
+inline constexpr std::string_view kListFilled = "Item list: all rows built";
+inline constexpr std::string_view kListEntryPicked = "Item list: user {} picked";
+inline constexpr std::string_view kListNoSocket = "Item list: no socket manager; user {} not sent";
+
+// ---- Room player rotation ----
+
+inline constexpr std::string_view kRotationNoPrefab =
+    "Room rotation: no row prefab; the rotation does not run";
+
+// ---- Latency label ----
+
+// Sent every three seconds; the one argument is the real time since start-up in seconds (a float).
+inline constexpr std::string_view kEvtPing = "latencyPing";
+inline constexpr std::string_view kLatencySuffix = " ms";
+inline constexpr std::string_view kLatencyNoText = "Latency label: no latency text to show {} ms in";
+inline constexpr std::string_view kLatencyWaiting = "Latency label: no connected socket; pings wait for one";
+
+// ---- Countdown label ----
+
+// Day texts show whole days in decimal digits; time texts hours, minutes and seconds as "HH:MM:SS" (two
+// digits each, 0-9 digits whatever the culture).
+inline constexpr std::string_view kCountdownOutOfRange =
+    "Countdown: target time {} is outside the representable dates; no countdown";
+inline constexpr std::string_view kCountdownUnreadable =
+    "Countdown: the target time is not a whole number of Unix seconds; no countdown";
+
+// ---- Board cell button and id button ----
+
+// The two choices of a local turn: a cell sent as {"choice": {"cell": n}}, a number sent as n itself.
+inline constexpr std::string_view kEvtCellChosen = "cellChosen";
+inline constexpr std::string_view kCellChoiceKey = "choice";
+inline constexpr std::string_view kCellChoiceCellKey = "cell";
+inline constexpr std::string_view kEvtNumberChosen = "numberChosen";
+inline constexpr std::string_view kCellChosen = "Board cell: cell {} chosen";
+inline constexpr std::string_view kCellNoSocket = "Board cell: no socket manager; cell {} not sent";
+// Sent by the id button; the one argument is the id.
+inline constexpr std::string_view kEvtIdChosen = "idChosen";
+inline constexpr std::string_view kIdChosen = "Id button: id {} chosen";
+inline constexpr std::string_view kIdNoSocket = "Id button: no socket manager; id {} not sent";
 
 }  // namespace mossgrove::ui_texts

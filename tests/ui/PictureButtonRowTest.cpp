@@ -36,7 +36,7 @@ std::int64_t Utc(int y, unsigned m, unsigned d, int h = 0) {
 class PictureButtonRowTest : public testing_support::PictureCacheFixture {
 protected:
     PictureButtonRowTest() {
-        SetUtcNowSource([] { return Utc(2026, 12, 31, 0) + 600; });  // 00:10 UTC
+        SetUtcNowSource([] { return (Utc(2026, 12, 31, 0) + 600) * 1'000'000; });  // 00:10 UTC
         button = Fill(GameObject::CreateUI("ButtonRow")->AddComponent<PictureButtonRow>());
         button->openButton = button->gameObject()->AddComponent<Button>();
         plain = Fill(GameObject::CreateUI("PlainRow")->AddComponent<PlainPictureRow>());
