@@ -8,4 +8,9 @@ namespace mossgrove::screens_texts {
 
 inline constexpr std::string_view kReloaderHostName = "[SceneReloader]";
 
+// ---- Upgrade slots view ----
+
+inline constexpr std::string_view kUpgradeSlotsRefreshed = "Upgrade slots: refreshed from the slot record";
+inline constexpr std::string_view kUpgradeSlotsNoRecord = "Upgrade slots: no slot record to show";
+
 }  // namespace mossgrove::screens_texts

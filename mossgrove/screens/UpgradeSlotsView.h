@@ -1,0 +1,50 @@
+#pragma once
+// The upgrade-slot view of the shop. For now it holds what the reward claim button needs: the slot record of
+// the claimable counters, each slot's lock object and item, and the refresh of the whole view.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
+
+namespace mossgrove {
+
+// What the slots show of the nine claimable counters, in the claim button's key order.
+struct SlotStateRecord {
+    std::string sparks;
+    std::string shields;
+    std::string lanterns;
+    std::string compasses;
+    std::string seeds;
+    std::string feathers;
+    std::string acorns;
+    std::string ribbons;
+    std::string pebbles;
+};
+
+struct UpgradeSlotsRecord {
+    std::optional<SlotStateRecord> slotState;
+};
+
+class UpgradeSlotsView : public engine::MonoBehaviour {
+public:
+    static void Reflect(engine::TypeBuilder& type);
+    // The first view that woke in this scene, or null.
+    static UpgradeSlotsView* Instance();
+    static UpgradeSlotsView* GetInstance();
+
+    // Rebuilds every slot from the data record. For now it only logs.
+    void RefreshAll();
+
+    std::optional<UpgradeSlotsRecord> data;
+    std::vector<engine::Ref<engine::GameObject>> lockObjects;  // per slot, hidden once the slot is claimed
+    std::vector<engine::Ref<engine::Transform>> slotItems;  // per slot; the parent is the slot's visible part
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace mossgrove
