@@ -328,4 +328,16 @@ struct RegistryEntryReply {
 };
 TERN_RECORD(RegistryEntryReply, success, message, entry);
 
+// ---- Reward claim ----
+
+// The reply to a reward claim: whether it was granted, why not, the counter's new value as the upgrade
+// slots show it, and the amount granted.
+struct RewardClaimReply {
+    bool success = false;
+    std::string message;
+    std::string newValue;
+    int amount = 0;
+};
+TERN_RECORD(RewardClaimReply, success, message, newValue, amount);
+
 }  // namespace mossgrove

@@ -25,5 +25,9 @@ inline constexpr std::string_view kSelectionFailed = "Record list: the selection
 // The two children of a slot transform.
 inline constexpr std::string_view kSlotEmptyChild = "Empty";
 inline constexpr std::string_view kSlotFilledChild = "Filled";
+// ---- Upgrade slots view ----
+
+inline constexpr std::string_view kUpgradeSlotsRefreshed = "Upgrade slots: refreshed from the slot record";
+inline constexpr std::string_view kUpgradeSlotsNoRecord = "Upgrade slots: no slot record to show";
 
 }  // namespace mossgrove::screens_texts

@@ -842,5 +842,58 @@ inline constexpr std::string_view kCellNoSocket = "Board cell: no socket manager
 inline constexpr std::string_view kEvtIdChosen = "idChosen";
 inline constexpr std::string_view kIdChosen = "Id button: id {} chosen";
 inline constexpr std::string_view kIdNoSocket = "Id button: no socket manager; id {} not sent";
+// ==== Animators, timer bars, reward claim button, state icon row ====
+
+// ---- Pulse, bob and blink animators ----
+
+// The animator state a random-phase animator plays (layer 0).
+inline constexpr std::string_view kRandomPhaseState = "Idle";
+inline constexpr std::string_view kRandomPhaseNoAnimator = "Random phase animator: '{}' has no animator";
+inline constexpr std::string_view kRevealNoTargets =
+    "Timed reveal: '{}' needs a pulse target and a second element; no pulse";
+inline constexpr std::string_view kRevealInactive = "Timed reveal: '{}' is inactive; no pulse";
+
+// ---- Timer bars ----
+
+inline constexpr std::string_view kToggleNoFill = "Timed toggle: '{}' has no fill image";
+inline constexpr std::string_view kToggleRestart = "Timed toggle: counting down ";  // + the duration
+inline constexpr std::string_view kCountdownNoFill = "Countdown fill: '{}' has no fill image";
+inline constexpr std::string_view kPanelNoWarningImage =
+    "Timer panel: '{}' has no warning image; no warning pulse";
+inline constexpr std::string_view kPanelNoFill = "Timer panel: '{}' has no fill image";
+inline constexpr std::string_view kPanelRestart = "Timer panel: running for {} s (callback missing: {})";
+inline constexpr std::string_view kPanelElapsed = "Timer panel: time is up (callback missing: {})";
+inline constexpr std::string_view kPanelStopped = "Timer panel: the drain was stopped before the bar emptied";
+inline constexpr std::string_view kPanelReset = "Timer panel: reset (callback missing: {})";
+inline constexpr std::string_view kPanelNoRoundView =
+    "Timer panel: no round-state view; the action buttons do not swing";
+
+// ---- Reward claim button ----
+
+// Where a claim is sent (relative to the web service's base address); the body names the counter.
+inline constexpr std::string_view kRewardClaimPath = "rewards/claim";
+// Counter keys 8 and 9 of the claim button (keys 1 to 7 are core_texts::kCounterKey1 to 7).
+inline constexpr std::string_view kCounterKey8 = "ribbons";
+inline constexpr std::string_view kCounterKey9 = "pebbles";
+
+inline constexpr std::string_view kClaimMissingParts =
+    "Reward claim: '{}' needs a flyer, a target and a button; nothing sent";
+inline constexpr std::string_view kClaimBusy = "Reward claim: '{}' is still claiming; click ignored";
+inline constexpr std::string_view kClaimNoService = "Reward claim: no web API service; nothing sent";
+inline constexpr std::string_view kClaimFailed = "Reward claim failed: ";  // + the error text
+inline constexpr std::string_view kClaimUnanswered = "the request ended without an answer";
+inline constexpr std::string_view kClaimRefused = "Reward claim refused: ";  // + the reply's message
+inline constexpr std::string_view kClaimNoReply = "no reply";
+inline constexpr std::string_view kClaimGranted = "Reward claim: '{}' granted {}";
+inline constexpr std::string_view kClaimNoSlotsView =
+    "Reward claim: no upgrade-slots view or slot record; the grant is credited without the slot update";
+inline constexpr std::string_view kClaimNoController =
+    "Reward claim: no online controller; {} of '{}' could not be credited";
+inline constexpr std::string_view kClaimAbandoned =
+    "Reward claim: '{}' was hidden during its request; the button is usable again";
+
+// ---- State icon row ----
+
+inline constexpr std::string_view kStateIconsSet = "State icons: ";  // + the number of values
 
 }  // namespace mossgrove::ui_texts
