@@ -105,6 +105,7 @@ engine::Routine TabScreenController::CrossFadeRoutine(CanvasGroup* fromPanel, Ca
             from->SetAlpha(start + (0 - start) * engine::Mathf::Clamp01(elapsed / duration));
             elapsed += engine::Time::deltaTime;
             co_await engine::NextFrame{};
+            if (!self) co_return;  // started on another host, and this controller is gone
         }
         if (from) {
             HidePanel(from.Get());
@@ -112,7 +113,7 @@ engine::Routine TabScreenController::CrossFadeRoutine(CanvasGroup* fromPanel, Ca
                 texts::kTabFadedOut, {from->gameObject()->GetName(), Flag(from->gameObject()->activeSelf()),
                                       Alpha(from->alpha())}));
         }
-        if (self && self->fadeSerial_ == serial) self->fadingOut_ = nullptr;
+        if (fadeSerial_ == serial) fadingOut_ = nullptr;
     }
 
     if (!to) {
@@ -131,6 +132,7 @@ engine::Routine TabScreenController::CrossFadeRoutine(CanvasGroup* fromPanel, Ca
         to->SetAlpha(engine::Mathf::Clamp01(elapsed / duration));
         elapsed += engine::Time::deltaTime;
         co_await engine::NextFrame{};
+        if (!self) co_return;
     }
     if (to) {
         to->SetAlpha(1);

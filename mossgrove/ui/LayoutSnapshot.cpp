@@ -48,6 +48,8 @@ engine::Routine LayoutSnapshot::CreateTargetRoutine(bool animate) {
         Log::Error(texts::kLayoutNoTargets, this);
         co_return;
     }
+    // The caller may run this on another host: stop when this component goes.
+    engine::Ref<LayoutSnapshot> self(this);
     // A copy: a Capture or Clear during the walk must not pull the list from under it.
     const std::vector<engine::Ref<engine::RectTransform>> walk = targets;
     for (std::size_t i = 0; i < walk.size(); ++i) {
@@ -67,6 +69,7 @@ engine::Routine LayoutSnapshot::CreateTargetRoutine(bool animate) {
         engine::DOAnchorPos(target, arrangedPositions[i], kMoveSeconds).SetEase(engine::Ease::Linear);
         if (audio) audio->PlaySound(kMoveCue);
         co_await engine::WaitForSeconds{kStepSeconds};
+        if (!self) co_return;
     }
     if (animate) co_await engine::WaitForSeconds{kHoldSeconds};
 }

@@ -13,6 +13,7 @@
 #include "match/PlayerSlotView.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+#include "ui/CoroutineHost.h"
 #include "ui/LayoutSnapshot.h"
 #include "ui/UiTexts.h"
 
@@ -170,6 +171,19 @@ TEST_F(LayoutSnapshotTest, CaptureClearAndTheEmptyList) {
 
     snapshot->Clear();
     EXPECT_FALSE(snapshot->HasNonEmptyList());
+}
+
+TEST_F(LayoutSnapshotTest, ARunOnAnotherHostEndsWhenTheSnapshotGoes) {
+    auto targets = MakeTargets(3);
+    snapshot->Capture(targets);
+    auto* host = GameObject::Create("Host")->AddComponent<CoroutineHost>();
+    Coroutine run = host->Run(snapshot->CreateTargetRoutine(true));
+    runtime->RunFor(0.5, 0.05);
+    Object::Destroy(snapshot->gameObject());
+    runtime->RunFor(1.0, 0.05);
+    EXPECT_TRUE(run.IsDone());
+    EXPECT_EQ(targets[1]->anchoredPosition(), kStart);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
