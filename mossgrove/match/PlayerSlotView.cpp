@@ -1,16 +1,40 @@
 #include "match/PlayerSlotView.h"
 
+#include <string>
+
 #include "engine/serial/TypeRegistry.h"
 
 namespace mossgrove {
 
 void PlayerSlot::Reflect(engine::TypeBuilder& type) {
     engine::MonoBehaviour::Reflect(type);
+    type.Field("counter", &PlayerSlot::counter)
+        .Field("counterText", &PlayerSlot::counterText)
+        .Field("image", &PlayerSlot::image)
+        .Field("sprite", &PlayerSlot::sprite);
 }
 
 void PlayerSlotView::Reflect(engine::TypeBuilder& type) {
     engine::MonoBehaviour::Reflect(type);
     type.Field("slots", &PlayerSlotView::slots);
+}
+
+void PlayerSlotView::ResetSlotCounters() {
+    for (auto& slot : slots) {
+        if (!slot) continue;
+        slot->counter = 0;
+        if (slot->counterText) slot->counterText->SetText("0");
+    }
+}
+
+void PlayerSlotView::RefreshSlotSprites() {
+    for (auto& slot : slots)
+        if (slot && slot->image) slot->image->SetSprite(slot->sprite.Get());
+}
+
+void PlayerSlotView::RefreshSlotRows() {
+    for (auto& slot : slots)
+        if (slot && slot->counterText) slot->counterText->SetText(std::to_string(slot->counter));
 }
 
 TERNWICK_COMPONENT(PlayerSlot)

@@ -1,21 +1,36 @@
 #pragma once
-// The room's player slots, one entry per seat in seat order. For now only the slot list, which the
-// click-outside closer walks to turn the slots' cards back.
+// The room's player slots: one entry per seat, in seat order, each with a counter shown in its text and a
+// picture. The match screens drive it; the room layout resets it when the room goes back to its home layout.
 #include <vector>
 
+#include "engine/media/Sprite.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextMeshProUGUI.h"
 
 namespace mossgrove {
 
 class PlayerSlot : public engine::MonoBehaviour {
 public:
     static void Reflect(engine::TypeBuilder& type);
+
+    int counter = 0;
+    engine::Ref<engine::TextMeshProUGUI> counterText;
+    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Sprite> sprite;
 };
 
 class PlayerSlotView : public engine::MonoBehaviour {
 public:
     static void Reflect(engine::TypeBuilder& type);
+
+    // Every slot's counter becomes 0 and its text shows 0.
+    void ResetSlotCounters();
+    // Every slot's image gets the slot's sprite.
+    void RefreshSlotSprites();
+    // Every slot's row is redrawn from its entry (its counter text).
+    void RefreshSlotRows();
 
     std::vector<engine::Ref<PlayerSlot>> slots;  // in seat order; missing entries are skipped
 };

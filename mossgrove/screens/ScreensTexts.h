@@ -29,5 +29,14 @@ inline constexpr std::string_view kSlotFilledChild = "Filled";
 
 inline constexpr std::string_view kUpgradeSlotsRefreshed = "Upgrade slots: refreshed from the slot record";
 inline constexpr std::string_view kUpgradeSlotsNoRecord = "Upgrade slots: no slot record to show";
+// ---- Tabbed screen ----
+
+// Cross-fade lines: panel name, active flag, alpha (and interactable flag). Alphas are written with two
+// decimals and '.' as the decimal point.
+inline constexpr std::string_view kTabFadedOut = "Tabs: '{}' faded out, active {}, alpha {}";
+inline constexpr std::string_view kTabFadingIn = "Tabs: '{}' fading in, active {}, alpha {}";
+inline constexpr std::string_view kTabFadedIn = "Tabs: '{}' shown, active {}, alpha {}, interactable {}";
+inline constexpr std::string_view kTabNoSuchTab = "Tabs: there is no tab {}";
+inline constexpr std::string_view kTabNoSidePanel = "Tabs: no side panel to slide";
 
 }  // namespace mossgrove::screens_texts

@@ -895,5 +895,26 @@ inline constexpr std::string_view kClaimAbandoned =
 // ---- State icon row ----
 
 inline constexpr std::string_view kStateIconsSet = "State icons: ";  // + the number of values
+// ---- Layout snapshot ----
+
+inline constexpr std::string_view kLayoutNoTargetsGiven =
+    "Layout: no targets to capture; the earlier ones stay";
+inline constexpr std::string_view kLayoutTargetMissing = "Layout: target {} is missing";
+inline constexpr std::string_view kLayoutCaptured = "Layout: {} targets captured";
+inline constexpr std::string_view kLayoutCleared = "Layout: targets cleared";
+inline constexpr std::string_view kLayoutNoTargets = "Layout: no targets";
+inline constexpr std::string_view kLayoutNoArranged = "Layout: target {} has no arranged position";
+inline constexpr std::string_view kLayoutNoHome = "Layout: targets {} to {} have no home position and stay";
+inline constexpr std::string_view kLayoutNoSlotView = "Layout: no player slot view to reset";
+inline constexpr std::string_view kLayoutNoExtra = "Layout: no extra object to hide";
+
+// ---- Small scene utilities ----
+
+inline constexpr std::string_view kResetForgotPlayer =
+    "Profile reset: the stored player and its tokens are forgotten; reloading the scene";
+inline constexpr std::string_view kResetTokensDeleted = "Profile reset: the stored tokens are deleted";
+inline constexpr std::string_view kAwakeNoPanel = "Screen awake keeper: no linked panel to show";
+inline constexpr std::string_view kCountUpNoLabel = "Count-up: no label";
+inline constexpr std::string_view kLineNoRenderer = "Point line: no line renderer on the object";
 
 }  // namespace mossgrove::ui_texts

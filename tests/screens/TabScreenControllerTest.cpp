@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "screens/ScreensTexts.h"
+#include "screens/TabScreenController.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using mossgrove::TabScreenController;
+namespace texts = mossgrove::screens_texts;
+
+namespace {
+
+constexpr double kDt = 0.125;
+
+// Four tabs, the first on show; fades last half a second (four frames of 0.125 s).
+class TabScreenControllerTest : public testing_support::EngineTest {
+protected:
+    TabScreenControllerTest() {
+        GameObject* screen = GameObject::CreateUI("TabScreen");
+        for (int i = 0; i < 4; ++i) {
+            GameObject* tab = GameObject::CreateUI("Tab" + std::to_string(i + 1), screen->transform());
+            tabs[i] = tab->AddComponent<CanvasGroup>();
+            tab->SetActive(i == 0);
+        }
+        controller = screen->AddComponent<TabScreenController>();
+        controller->fadeDuration = 0.5f;
+        controller->tabPanels = {tabs[0], tabs[1], tabs[2], tabs[3]};
+        Step(kDt);  // Start: the active tab is the one on show
+    }
+    static CanvasGroup* LooseGroup(const char* name) {
+        return GameObject::CreateUI(name)->AddComponent<CanvasGroup>();
+    }
+    static bool Shown(const CanvasGroup* group) { return group->gameObject()->activeSelf(); }
+
+    std::array<CanvasGroup*, 4> tabs{};
+    TabScreenController* controller = nullptr;
+};
+
+TEST_F(TabScreenControllerTest, ASwitchFadesTheOldTabOutThenTheNewOneIn) {
+    ASSERT_EQ(controller->shownPanel(), tabs[0]);
+    controller->ShowTab(1);
+    EXPECT_EQ(controller->shownPanel(), tabs[1]);
+    EXPECT_TRUE(controller->runningRoutine().IsRunning());
+
+    Step(kDt);
+    EXPECT_FLOAT_EQ(tabs[0]->alpha(), 0.75f);
+    Steps(2, kDt);
+    EXPECT_FLOAT_EQ(tabs[0]->alpha(), 0.25f);
+    EXPECT_FALSE(Shown(tabs[1]));
+    Step(kDt);  // fade-out done: the old tab is hidden and lets clicks through
+    EXPECT_FALSE(Shown(tabs[0]));
+    EXPECT_FLOAT_EQ(tabs[0]->alpha(), 0.0f);
+    EXPECT_FALSE(tabs[0]->interactable());
+    EXPECT_FALSE(tabs[0]->blocksRaycasts());
+    EXPECT_TRUE(Shown(tabs[1]));
+    EXPECT_FLOAT_EQ(tabs[1]->alpha(), 0.0f);
+    EXPECT_TRUE(tabs[1]->interactable());
+    EXPECT_TRUE(tabs[1]->blocksRaycasts());
+    EXPECT_TRUE(log.Contains("Tabs: 'Tab1' faded out, active false, alpha 0.00"));
+    EXPECT_TRUE(log.Contains("Tabs: 'Tab2' fading in, active true, alpha 0.00"));
+
+    Steps(2, kDt);
+    EXPECT_FLOAT_EQ(tabs[1]->alpha(), 0.5f);
+    Steps(2, kDt);
+    EXPECT_FLOAT_EQ(tabs[1]->alpha(), 1.0f);
+    EXPECT_TRUE(log.Contains("Tabs: 'Tab2' shown, active true, alpha 1.00, interactable true"));
+    EXPECT_FALSE(controller->runningRoutine());
+}
+
+TEST_F(TabScreenControllerTest, ShortAndLongFramesEndAtTheEndValues) {
+    struct Case {
+        const char* name;
+        float duration;
+        double frame;
+        int framesToEnd;
+    };
+    const Case cases[] = {
+        {"no duration", 0.0f, kDt, 0},
+        {"negative duration", -1.0f, kDt, 0},
+        {"frames longer than the fades", 0.5f, 5.0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->fadeDuration = c.duration;
+        CanvasGroup* from = controller->shownPanel();
+        CanvasGroup* to = from == tabs[1] ? tabs[2] : tabs[1];
+        controller->ShowPanel(to);
+        Steps(c.framesToEnd, c.frame);
+        EXPECT_FALSE(Shown(from));
+        EXPECT_FLOAT_EQ(from->alpha(), 0.0f);
+        EXPECT_TRUE(Shown(to));
+        EXPECT_FLOAT_EQ(to->alpha(), 1.0f);
+        EXPECT_FALSE(controller->runningRoutine());
+    }
+}
+
+TEST_F(TabScreenControllerTest, MissingEndsAndLooseGroups) {
+    // Without a panel to fade out the routine starts with the fade-in.
+    CanvasGroup* loose = LooseGroup("Loose");
+    loose->gameObject()->SetActive(false);
+    Coroutine fadeIn = controller->StartCoroutine(controller->CrossFadeRoutine(nullptr, loose));
+    EXPECT_TRUE(Shown(loose));
+    EXPECT_FLOAT_EQ(loose->alpha(), 0.0f);
+    Steps(4, kDt);
+    EXPECT_FLOAT_EQ(loose->alpha(), 1.0f);
+    EXPECT_TRUE(fadeIn.IsDone());
+
+    // A group that is not one of the tabs is hidden but keeps its interactivity.
+    Coroutine fadeOut = controller->StartCoroutine(controller->CrossFadeRoutine(loose, nullptr));
+    Steps(4, kDt);
+    EXPECT_FALSE(Shown(loose));
+    EXPECT_TRUE(loose->interactable());
+    EXPECT_TRUE(loose->blocksRaycasts());
+    EXPECT_TRUE(fadeOut.IsDone());
+
+    // Neither end: it only ends.
+    EXPECT_TRUE(controller->StartCoroutine(controller->CrossFadeRoutine(nullptr, nullptr)).IsDone());
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(TabScreenControllerTest, ASwitchDuringAFadeStopsItAndLeavesOneTabOnShow) {
+    controller->ShowTab(1);
+    Steps(2, kDt);  // tab 1 half faded out
+    ASSERT_FLOAT_EQ(tabs[0]->alpha(), 0.5f);
+    controller->ShowTab(2);
+    // The stopped fade's half-faded tab goes at once; tab 2 (never shown) fades out from where it is.
+    EXPECT_FALSE(Shown(tabs[0]));
+    EXPECT_FLOAT_EQ(tabs[0]->alpha(), 0.0f);
+    EXPECT_FALSE(tabs[0]->interactable());
+    Steps(8, kDt);
+    EXPECT_FLOAT_EQ(tabs[2]->alpha(), 1.0f);
+
+    // Half-way through a fade-in: that tab fades out from its current alpha, driven by one routine only.
+    controller->ShowTab(3);
+    Steps(6, kDt);
+    ASSERT_FLOAT_EQ(tabs[3]->alpha(), 0.5f);
+    controller->ShowTab(0);
+    Step(kDt);
+    EXPECT_FLOAT_EQ(tabs[3]->alpha(), 0.375f);
+    Steps(8, kDt);
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(Shown(tabs[i])) << i;
+    EXPECT_TRUE(Shown(tabs[0]));
+    EXPECT_FLOAT_EQ(tabs[0]->alpha(), 1.0f);
+    EXPECT_FALSE(controller->runningRoutine());
+}
+
+TEST_F(TabScreenControllerTest, AnOlderFadeEndingLeavesTheNewerHandle) {
+    controller->fadeDuration = 0.25f;
+    Coroutine older = controller->StartCoroutine(controller->CrossFadeRoutine(nullptr, LooseGroup("Banner")));
+    controller->fadeDuration = 1.0f;
+    controller->ShowTab(1);
+    const Coroutine newer = controller->runningRoutine();
+    Steps(4, kDt);
+    ASSERT_TRUE(older.IsDone());
+    EXPECT_TRUE(controller->runningRoutine() == newer);
+    EXPECT_TRUE(newer.IsRunning());
+    Steps(16, kDt);
+    EXPECT_FALSE(controller->runningRoutine());
+}
+
+TEST_F(TabScreenControllerTest, ShowingTheTabOnShowOrNoTabChangesNothing) {
+    controller->ShowTab(0);
+    EXPECT_FALSE(controller->runningRoutine());
+    controller->ShowTab(4);
+    controller->ShowTab(-1);
+    EXPECT_EQ(controller->shownPanel(), tabs[0]);
+    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 2u);
+    EXPECT_TRUE(log.Contains("Tabs: there is no tab 5"));
+}
+
+TEST_F(TabScreenControllerTest, TheSidePanelSlidesAndSwapsItsStateObjects) {
+    auto* side = static_cast<RectTransform*>(GameObject::CreateUI("Side")->transform());
+    GameObject* openState = GameObject::Create("OpenState");
+    GameObject* closedState = GameObject::Create("ClosedState");
+    controller->sidePanel = side;
+    controller->openX = 0;
+    controller->closedX = 400;
+    controller->openStateObject = openState;
+    controller->closedStateObject = closedState;
+
+    controller->OpenPanelScaled();
+    EXPECT_TRUE(controller->isOpen);
+    Step(0.05);
+    // Closing half-way through the opening slide: the closing slide alone moves the panel.
+    controller->ClosePanelScaled();
+    EXPECT_TRUE(controller->isOpen);  // the caller clears it
+    EXPECT_FALSE(openState->activeSelf());
+    EXPECT_TRUE(closedState->activeSelf());
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 1);
+    Steps(10, 0.02);
+    EXPECT_FLOAT_EQ(side->anchoredPosition().x, 400.0f);
+
+    controller->sidePanel = nullptr;
+    controller->ClosePanelScaled();
+    EXPECT_TRUE(log.Contains(texts::kTabNoSidePanel));
+}
+
+}  // namespace
