@@ -6,6 +6,8 @@
 // belongs to the screens that show them (lists of rows, nested records) are kept as JSON values here and read
 // with the tolerant helpers of engine/json/Json.h.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecord.h"
@@ -247,5 +249,34 @@ struct UserIdReply {
 TERN_RECORD(UserIdReply, status, error, message, user);
 
 using ValueTextReply = StatusReply;
+
+// ---- Quantity request ----
+
+// One reward the service granted: a counter key and the amount to add to it.
+struct RewardEntry {
+    std::string kind;
+    int amount = 0;
+};
+TERN_RECORD(RewardEntry, kind, amount);
+
+// What an accepted quantity request brings: the outcome (it names the result animation) and the rewards.
+struct QuantityResult {
+    std::string outcome;
+    std::vector<RewardEntry> rewards;
+};
+TERN_RECORD(QuantityResult, outcome, rewards);
+
+// The quantity reply keeps its result as JSON, so the popup can tell a missing or unreadable result from an
+// empty one before it changes any counter (see ReadQuantityResult).
+using QuantityReply = PopupReply;
+
+// True when `result` is an object that reads without error into `out` (out is changed only then).
+inline bool ReadQuantityResult(const engine::Json& result, QuantityResult& out) {
+    if (!result.is_object()) return false;
+    QuantityResult read;
+    if (!engine::FromJson(result, read).ok()) return false;
+    out = std::move(read);
+    return true;
+}
 
 }  // namespace mossgrove
