@@ -30,6 +30,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "api/ApiReplyRecords.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/net/WebForm.h"
@@ -89,6 +90,13 @@ public:
         return CreateForm(std::move(path), std::move(form), ReaderFor<T>(std::move(onSuccess)),
                           std::move(onError));
     }
+
+    // ---- Quantity request ----
+
+    // Sends the chosen quantity (PopupBody) as JSON; the reply's result is read by the caller
+    // (ReadQuantityResult). Created, not started: the popup starts it on itself.
+    engine::Routine PopupRoutine(int quantity, SuccessCallback<QuantityReply> onReply,
+                                 ErrorCallback onFailure);
 
     // ---- Access-token refresh ----
 

@@ -114,4 +114,8 @@ inline constexpr std::string_view kNullHandle = "The native handle has been rele
 inline constexpr std::string_view kNativeTextFailed = "Native text could not be read: ";
 inline constexpr std::string_view kNativeTextBadSize = "a size outside the buffer";
 
+// ---- Quantity request ----
+
+inline constexpr std::string_view kPopupPath = "items/open";
+
 }  // namespace mossgrove::api_texts
