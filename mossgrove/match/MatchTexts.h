@@ -9,4 +9,12 @@ namespace mossgrove::match_texts {
 inline constexpr std::string_view kHelperNoTarget = "Round state: no target for helper {}";
 inline constexpr std::string_view kHelperUsed = "Round state: helper {} used on '{}'";
 
+// ---- Round-state view: the chosen value and callback bodies ----
+
+inline constexpr std::string_view kChoiceEvent = "round:choice";
+inline constexpr std::string_view kChoiceSubmitted = "Round state: value {} chosen";
+inline constexpr std::string_view kChoiceNoSocket = "Round state: no socket manager; the choice was not sent";
+// The token is shown cut to a few characters.
+inline constexpr std::string_view kTokenNotInt = "Round state: expected a whole number, got {}";
+
 }  // namespace mossgrove::match_texts
