@@ -7,6 +7,7 @@
 // with the tolerant helpers of engine/json/Json.h.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CoreTexts.h"
@@ -339,5 +340,34 @@ struct RewardClaimReply {
     int amount = 0;
 };
 TERN_RECORD(RewardClaimReply, success, message, newValue, amount);
+
+// ---- Quantity request ----
+
+// One reward the service granted: a counter key and the amount to add to it.
+struct RewardEntry {
+    std::string kind;
+    int amount = 0;
+};
+TERN_RECORD(RewardEntry, kind, amount);
+
+// What an accepted quantity request brings: the outcome (it names the result animation) and the rewards.
+struct QuantityResult {
+    std::string outcome;
+    std::vector<RewardEntry> rewards;
+};
+TERN_RECORD(QuantityResult, outcome, rewards);
+
+// The quantity reply keeps its result as JSON, so the popup can tell a missing or unreadable result from an
+// empty one before it changes any counter (see ReadQuantityResult).
+using QuantityReply = PopupReply;
+
+// True when `result` is an object that reads without error into `out` (out is changed only then).
+inline bool ReadQuantityResult(const engine::Json& result, QuantityResult& out) {
+    if (!result.is_object()) return false;
+    QuantityResult read;
+    if (!engine::FromJson(result, read).ok()) return false;
+    out = std::move(read);
+    return true;
+}
 
 }  // namespace mossgrove

@@ -130,6 +130,13 @@ public:
                                                  SuccessCallback<EquipResponse> onReply,
                                                  ErrorCallback onError);
 
+    // ---- Quantity request ----
+
+    // Sends the chosen quantity (PopupBody) as JSON; the reply's result is read by the caller
+    // (ReadQuantityResult). Created, not started: the popup starts it on itself.
+    engine::Routine PopupRoutine(int quantity, SuccessCallback<QuantityReply> onReply,
+                                 ErrorCallback onFailure);
+
     // ---- Access-token refresh ----
 
     // Refreshes the access token with the stored refresh token and calls `onComplete` once: true after the

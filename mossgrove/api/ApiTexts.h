@@ -137,5 +137,8 @@ inline constexpr std::string_view kCollectionEquipStart = "Collection: equipping
 // What the error callback gets when there is no client, or the request ended without an answer.
 inline constexpr std::string_view kNoClient = "The web service client is not available.";
 inline constexpr std::string_view kEndedUnanswered = "The request ended without an answer.";
+// ---- Quantity request ----
+
+inline constexpr std::string_view kPopupPath = "items/open";
 
 }  // namespace mossgrove::api_texts

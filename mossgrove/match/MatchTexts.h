@@ -16,5 +16,12 @@ inline constexpr std::string_view kBoardNoReward = "Action board: no reward to p
 // ---- Code-entry panel ----
 
 inline constexpr std::string_view kCodeEntryNoSpawner = "Code entry: no ranking panel to show or hide";
+// ---- Round-state view: the chosen value and callback bodies ----
+
+inline constexpr std::string_view kChoiceEvent = "round:choice";
+inline constexpr std::string_view kChoiceSubmitted = "Round state: value {} chosen";
+inline constexpr std::string_view kChoiceNoSocket = "Round state: no socket manager; the choice was not sent";
+// The token is shown cut to a few characters.
+inline constexpr std::string_view kTokenNotInt = "Round state: expected a whole number, got {}";
 
 }  // namespace mossgrove::match_texts

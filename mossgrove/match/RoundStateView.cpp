@@ -7,6 +7,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "match/MatchTexts.h"
+#include "online/SocketManager.h"
 
 namespace mossgrove {
 
@@ -21,6 +22,7 @@ void LogHelper(std::string_view helper, engine::GameObject* target) {
 
 void RoundStateView::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
+    type.Field("choiceLabel", &RoundStateView::choiceLabel);
 }
 
 RoundStateView* RoundStateView::Instance() {
@@ -37,6 +39,36 @@ void RoundStateView::UseTargetedHelper1(engine::GameObject* target) {
 
 void RoundStateView::UseTargetedHelper2(engine::GameObject* target) {
     LogHelper("2", target);
+}
+
+void RoundStateView::ShowChoiceAndSubmit(int value) {
+    const std::string shown = std::to_string(value);
+    if (choiceLabel) choiceLabel->SetText(shown);
+    engine::Log::Info(FormatText(match_texts::kChoiceSubmitted, {shown}), this);
+    SocketManager* socket = SocketManager::Instance();
+    if (!socket) return engine::Log::Warning(match_texts::kChoiceNoSocket, this);
+    socket->Emit(match_texts::kChoiceEvent, engine::Json(value));
+}
+
+// ---- Callback bodies ----
+
+std::optional<int> RoundStateView::JsonIntValue(const engine::Json& token) {
+    std::optional<int> value = engine::AsInt(token);
+    if (!value)
+        engine::Log::Warning(FormatText(match_texts::kTokenNotInt, {engine::Dump(token).substr(0, 40)}));
+    return value;
+}
+
+std::function<bool(const RoundActionItem&)> RoundStateView::IsSameObject(engine::GameObject* target) {
+    return [target = engine::Ref<engine::GameObject>(target)](const RoundActionItem& item) {
+        return target && item.button && item.button->gameObject() == target.Get();
+    };
+}
+
+std::function<void()> RoundStateView::InvokeRoundStateStep(RoundStateView* view, int value) {
+    return [view = engine::Ref<RoundStateView>(view), value] {
+        if (view) view->ShowChoiceAndSubmit(value);
+    };
 }
 
 TERNWICK_COMPONENT(RoundStateView)

@@ -1,16 +1,21 @@
 #pragma once
-// The round-state view of the match screen. For now it holds only what the item popups call: the two
-// targeted helpers, which only log what they were used on.
+// The round-state view of the match screen. For now it holds what the item popups and the match code call:
+// the two targeted helpers (which only log what they were used on), the round's action items, the chosen
+// value's submit, and the small callback bodies the view hands to list queries and deferred calls.
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextMeshProUGUI.h"
 
 namespace mossgrove {
 
-// One action of the current round: its button, and whether the player may use it now.
+// One action item of the round: its button and whether it can be used now.
 struct RoundActionItem {
     engine::Ref<engine::Button> button;
     bool usable = false;
@@ -26,8 +31,21 @@ public:
     void UseTargetedHelper1(engine::GameObject* target);
     void UseTargetedHelper2(engine::GameObject* target);
 
-    // The round's actions, filled by the match controller.
+    // Shows the chosen value in choiceLabel and sends it to the real-time server (when connected).
+    void ShowChoiceAndSubmit(int value);
+
+    // ---- Callback bodies ----
+
+    // A token of a server payload as an int: nullopt, with one warning, when it is not an int that fits.
+    static std::optional<int> JsonIntValue(const engine::Json& token);
+    // True for the item whose button is on `target`. A missing target, or an item without a button, matches
+    // nothing (a destroyed object is not "equal" to another missing one).
+    static std::function<bool(const RoundActionItem&)> IsSameObject(engine::GameObject* target);
+    // The deferred submit of `value` on `view`; does nothing once the view is gone.
+    static std::function<void()> InvokeRoundStateStep(RoundStateView* view, int value);
+
     std::vector<RoundActionItem> actionItems;
+    engine::Ref<engine::TextMeshProUGUI> choiceLabel;
 
 protected:
     void Awake() override;

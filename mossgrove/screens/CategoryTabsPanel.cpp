@@ -1,17 +1,71 @@
 #include "screens/CategoryTabsPanel.h"
 
+#include <chrono>
+#include <ctime>
+#include <iterator>
+#include <utility>
+
 #include "core/Singleton.h"
+#include "core/TextFormat.h"
+#include "core/ThemeCatalog.h"
+#include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "screens/ScreensTexts.h"
 #include "ui/ExpandableTab.h"
+#include "ui/TabItemView.h"
+#include "ui/UiEffects.h"
+#include "ui/UiTexts.h"
 
 namespace mossgrove {
+
+namespace texts = screens_texts;
+
+// The entries the panel adds show their two lines.
+static_assert(texts::kTabAddedKind == ui_texts::kTabEntryShownState);
+
+namespace {
+
+constexpr float kToastSeconds = 5;
+
+void Toast(std::string_view text, bool isError) {
+    if (UiEffects* effects = UiEffects::Instance()) effects->ShowToast(text, isError, kToastSeconds);
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+std::string NowText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buffer[64];
+    const std::string format(texts::kTabEntryTimeFormat);
+    std::size_t length = std::strftime(buffer, sizeof buffer, format.c_str(), &utc);
+    return std::string(buffer, length);
+}
+
+}  // namespace
 
 void CategoryTabsPanel::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
     type.Field("tabs", &CategoryTabsPanel::tabs);
+    type.Field("firstButton", &CategoryTabsPanel::firstButton)
+        .Field("secondButton", &CategoryTabsPanel::secondButton)
+        .Field("firstInput", &CategoryTabsPanel::firstInput)
+        .Field("secondInput", &CategoryTabsPanel::secondInput)
+        .Field("thirdInput", &CategoryTabsPanel::thirdInput)
+        .Field("thirdTexts", &CategoryTabsPanel::thirdTexts)
+        .Field("entryContainer", &CategoryTabsPanel::entryContainer)
+        .Field("entryPrefab", &CategoryTabsPanel::entryPrefab);
 }
-
-TERNWICK_COMPONENT(CategoryTabsPanel)
 
 CategoryTabsPanel* CategoryTabsPanel::Instance() {
     return Singleton<CategoryTabsPanel>::Get();
@@ -20,5 +74,65 @@ CategoryTabsPanel* CategoryTabsPanel::Instance() {
 void CategoryTabsPanel::Awake() {
     Singleton<CategoryTabsPanel>::Claim(this, WakeRule::SceneKeepFirst);
 }
+
+void CategoryTabsPanel::RebuildEntries() {
+    if (!entryContainer || !entryPrefab) return engine::Log::Warning(texts::kTabNoEntryParts, this);
+    ThemeCatalog::DestroyChildren(entryContainer.Get());
+    for (const TabEntryRecord& entry : shownEntries) {
+        engine::GameObject* row = engine::Instantiate(entryPrefab.Get(), entryContainer.Get());
+        if (auto* view = row->GetComponent<TabItemView>()) view->SetState(entry);
+    }
+}
+
+bool CategoryTabsPanel::MatchesFixedKind(const TabEntryRecord& entry) {
+    return entry.stateText == texts::kTabAddedKind;
+}
+
+std::function<bool(const TabEntryRecord&)> CategoryTabsPanel::NameMatches(std::string name) {
+    return [name = std::move(name)](const TabEntryRecord& entry) {
+        return EqualsIgnoringAsciiCase(entry.firstLine, name);
+    };
+}
+
+void CategoryTabsPanel::SetButtonsInteractable() {
+    if (firstButton) firstButton->SetInteractable(true);
+    if (secondButton) secondButton->SetInteractable(true);
+}
+
+void CategoryTabsPanel::OnListReply(const StatusReply& reply, const std::string& requestKind,
+                                    const std::string& value) {
+    SetButtonsInteractable();
+    if (!reply.success) {
+        for (std::size_t i = 0; i < std::size(texts::kTabReplyCodes); ++i)
+            if (reply.message == texts::kTabReplyCodes[i]) return Toast(texts::kTabReplyToasts[i], true);
+        engine::Log::Warning(FormatText(texts::kTabReplyUnknownCode, {reply.message.substr(0, 40)}), this);
+        return Toast(texts::kTabReplyGeneralToast, true);
+    }
+    engine::Log::Info(texts::kTabListSent, this);
+    if (requestKind == texts::kTabRequestKinds[0]) {
+        if (firstInput) firstInput->SetText("");
+        if (secondInput) secondInput->SetText("");
+    } else if (requestKind == texts::kTabRequestKinds[1]) {
+        if (thirdInput) thirdInput->SetText("");
+        for (const auto& text : thirdTexts)
+            if (text) text->SetText("");
+    }
+    entries.push_back(TabEntryRecord{value, currentName, NowText(), std::string(texts::kTabAddedKind)});
+    std::vector<TabEntryRecord> shown;
+    auto sameName = NameMatches(currentName);
+    for (const TabEntryRecord& entry : entries)
+        if (sameName(entry)) shown.push_back(entry);
+    shownEntries = std::move(shown);
+    RebuildEntries();
+    Toast(texts::kTabSentToast, false);
+}
+
+void CategoryTabsPanel::OnListError(const std::string& error) {
+    SetButtonsInteractable();
+    engine::Log::Error(std::string(texts::kTabListErrorPrefix) + error, this);
+    Toast(texts::kTabListErrorToast, true);
+}
+
+TERNWICK_COMPONENT(CategoryTabsPanel)
 
 }  // namespace mossgrove

@@ -38,5 +38,25 @@ inline constexpr std::string_view kTabFadingIn = "Tabs: '{}' fading in, active {
 inline constexpr std::string_view kTabFadedIn = "Tabs: '{}' shown, active {}, alpha {}, interactable {}";
 inline constexpr std::string_view kTabNoSuchTab = "Tabs: there is no tab {}";
 inline constexpr std::string_view kTabNoSidePanel = "Tabs: no side panel to slide";
+// ---- Category tabs panel ----
+
+// The two request kinds whose inputs a successful reply clears (the two inputs, or the third and its list).
+inline constexpr std::string_view kTabRequestKinds[2] = {"profile-note", "contact-note"};
+// The kind text of an entry the panel adds itself; entries of this kind show their two lines.
+inline constexpr std::string_view kTabAddedKind = "sent";
+// Entry times are written in UTC, in this one fixed form (digits 0-9), whatever the machine's locale.
+inline constexpr std::string_view kTabEntryTimeFormat = "%Y-%m-%d %H:%M UTC";
+inline constexpr std::string_view kTabListSent = "Category tabs: the entry was accepted";
+inline constexpr std::string_view kTabSentToast = "Sent.";
+// The reply codes with their own toast, in order, and the toast for any other code.
+inline constexpr std::string_view kTabReplyCodes[5] = {"too-long", "empty", "duplicate", "limit", "blocked"};
+inline constexpr std::string_view kTabReplyToasts[5] = {
+    "That text is too long.", "Please write something first.", "You already sent that.",
+    "You have sent too many today.", "You cannot send to this player."};
+inline constexpr std::string_view kTabReplyGeneralToast = "Could not send. Please try again later.";
+inline constexpr std::string_view kTabReplyUnknownCode = "Category tabs: unknown reply code '{}'";
+inline constexpr std::string_view kTabListErrorPrefix = "Category tabs: request failed: ";
+inline constexpr std::string_view kTabListErrorToast = "Could not reach the service.";
+inline constexpr std::string_view kTabNoEntryParts = "Category tabs: no entry prefab or container";
 
 }  // namespace mossgrove::screens_texts

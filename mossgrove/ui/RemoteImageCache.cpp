@@ -537,18 +537,7 @@ void RemoteImageCache::LoadImageCached(std::string_view name, PictureCallback on
                                        std::string_view label) {
     std::string address = PictureAddress(name);
     // The fallback hands the placeholder to the caller when no picture came.
-    PictureCallback fallback = [onLoaded = std::move(onLoaded), shown = LogAddress(address),
-                                placeholder = placeholderPath](Texture2D* texture) {
-        if (!texture) {
-            Log::Warning(FormatText(texts::kFallbackNoTexture, {shown}));
-            texture = engine::Resources::Load<Texture2D>(placeholder);
-            if (texture)
-                Log::Info(FormatText(texts::kPlaceholderLoaded, {placeholder}));
-            else
-                Log::Error(FormatText(texts::kPlaceholderMissing, {placeholder}));
-        }
-        if (onLoaded) onLoaded(texture);
-    };
+    PictureCallback fallback = FallbackLoader(LogAddress(address), placeholderPath, std::move(onLoaded));
     std::string labelText(label);
     if (address.empty()) {  // a refused name: nothing to ask for
         PictureService::Current().AnswerLater(std::make_shared<DownloadRequest>(
@@ -703,27 +692,55 @@ void RemoteImageCache::ClearCache() {
 
 void RemoteImageCache::TestDownload() {
     Log::Info(texts::kTestDownload);
-    EnqueueDownload(
-        testAddress,
-        [](Texture2D* texture) {
-            if (!texture) return Log::Error(texts::kTestNoTexture);
-            Log::Info(FormatText(texts::kTestTexture,
-                                 {std::to_string(texture->width()), std::to_string(texture->height())}));
-        },
-        std::string(texts::kTestLabel));
+    EnqueueDownload(testAddress, SizeLogger(), std::string(texts::kTestLabel));
 }
 
 void RemoteImageCache::TestDownloadUrl(const std::string& url) {
     std::string shown = LogAddress(url);
     Log::Info(FormatText(texts::kTestDownloadUrl, {shown}));
-    EnqueueDownload(
-        url,
-        [shown](Texture2D* texture) {
-            if (!texture) return Log::Error(FormatText(texts::kTestUrlNoTexture, {shown}));
-            Log::Info(FormatText(texts::kTestTexture,
-                                 {std::to_string(texture->width()), std::to_string(texture->height())}));
-        },
-        std::string(texts::kTestUrlLabel));
+    EnqueueDownload(url, NamedSizeLogger(shown), std::string(texts::kTestUrlLabel));
+}
+
+// ---- Callback bodies ----
+
+namespace {
+void LogSize(const Texture2D& texture) {
+    Log::Info(
+        FormatText(texts::kTestTexture, {std::to_string(texture.width()), std::to_string(texture.height())}));
+}
+}  // namespace
+
+RemoteImageCache::PictureCallback RemoteImageCache::SizeLogger() {
+    // One shared body: it captures nothing.
+    static const PictureCallback logger = [](Texture2D* texture) {
+        if (!texture) return Log::Error(texts::kTestNoTexture);
+        LogSize(*texture);
+    };
+    return logger;
+}
+
+RemoteImageCache::PictureCallback RemoteImageCache::NamedSizeLogger(std::string name) {
+    return [name = std::move(name)](Texture2D* texture) {
+        if (!texture) return Log::Error(FormatText(texts::kTestUrlNoTexture, {name}));
+        LogSize(*texture);
+    };
+}
+
+RemoteImageCache::PictureCallback RemoteImageCache::FallbackLoader(std::string shownName,
+                                                                   std::string fallbackPath,
+                                                                   PictureCallback onLoaded) {
+    return [onLoaded = std::move(onLoaded), shown = std::move(shownName),
+            placeholder = std::move(fallbackPath)](Texture2D* texture) {
+        if (!texture) {
+            Log::Warning(FormatText(texts::kFallbackNoTexture, {shown}));
+            texture = engine::Resources::Load<Texture2D>(placeholder);
+            if (texture)
+                Log::Info(FormatText(texts::kPlaceholderLoaded, {placeholder}));
+            else
+                Log::Error(FormatText(texts::kPlaceholderMissing, {placeholder}));
+        }
+        if (onLoaded) onLoaded(texture);
+    };
 }
 
 TERNWICK_COMPONENT(RemoteImageCache)

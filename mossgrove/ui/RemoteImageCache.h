@@ -72,6 +72,15 @@ public:
     // An address as logs show it: scheme, host, port and path, without query or fragment.
     static std::string AddressForLog(std::string_view url);
 
+    // Callback bodies the cache hands to its loads. The size loggers log a picture's width and height (an
+    // error without one, naming `name` for the second); the fallback loader puts the resource `fallbackPath`
+    // in for a missing picture (a warning naming `shownName`) and then calls `onLoaded` exactly once, with
+    // null when the fallback is missing too.
+    static PictureCallback SizeLogger();
+    static PictureCallback NamedSizeLogger(std::string name);
+    static PictureCallback FallbackLoader(std::string shownName, std::string fallbackPath,
+                                          PictureCallback onLoaded);
+
     // Debug downloads that log the size of what arrives.
     void TestDownload();
     void TestDownloadUrl(const std::string& url);

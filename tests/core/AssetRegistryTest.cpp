@@ -65,7 +65,7 @@ protected:
         testing_support::MakeRegistryRow(templates->transform());
         GameObject* reward = GameObject::CreateUI("Reward", templates->transform());
         auto* label = reward->AddComponent<RewardLabelView>();
-        label->icon = reward->AddComponent<Image>();
+        label->iconImage = reward->AddComponent<Image>();
 
         medal = MakeSprite();
         GameObject* root = GameObject::CreateUI("Registry");
@@ -229,7 +229,7 @@ TEST_F(AssetRegistryTest, AClaimUpdatesAndReordersTheRowsOfEveryContainer) {
     EXPECT_TRUE(registry->rewardEffect->panel->activeSelf());
     ASSERT_EQ(registry->rewardContainer->childCount(), 1);
     GameObject* popup = registry->rewardContainer->GetChild(0)->gameObject();
-    EXPECT_EQ(popup->GetComponent<RewardLabelView>()->icon->sprite(), medal);
+    EXPECT_EQ(popup->GetComponent<RewardLabelView>()->iconImage->sprite(), medal);
     runtime->RunFor(1.0, 1.0 / 60.0);
     EXPECT_EQ(popup->transform()->localScale(), Vector3::one());
     EXPECT_EQ(Received(kClaim)[0]["body"], R"({"id":1})");

@@ -1,0 +1,114 @@
+// The round-state view's callback bodies (the int selector, the same-object predicate, the deferred submit
+// sent to the Socket.IO test peer) and the player response panel's mode texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextMeshProUGUI.h"
+#include "match/MatchTexts.h"
+#include "match/PlayerResponsePanel.h"
+#include "match/RoundStateView.h"
+#include "support/EngineTest.h"
+#include "support/SocketManagerFixture.h"
+
+using namespace engine;
+using namespace mossgrove;
+using engine::test::PeerJson;
+
+namespace {
+
+const std::string kChoice(match_texts::kChoiceEvent);
+
+using RoundStateCallbacks = testing_support::EngineTest;
+
+TEST_F(RoundStateCallbacks, TheIntSelectorTakesWholeNumbersThatFitAndWarnsOnAnythingElse) {
+    struct Case {
+        const char* json;
+        std::optional<int> value;
+    };
+    for (const Case& c :
+         {Case{"7", 7}, Case{"-3", -3}, Case{"4.0", 4}, Case{"2147483647", 2147483647},
+          Case{"2147483648", std::nullopt}, Case{"4.5", std::nullopt}, Case{"\"7\"", std::nullopt},
+          Case{"null", std::nullopt}, Case{"[1]", std::nullopt}, Case{"true", std::nullopt}}) {
+        log.Clear();
+        EXPECT_EQ(RoundStateView::JsonIntValue(Parse(c.json)), c.value) << c.json;
+        EXPECT_EQ(log.Entries().size(), c.value ? 0u : 1u) << c.json;
+    }
+}
+
+TEST_F(RoundStateCallbacks, TheSameObjectPredicateFindsTheItemOnTheTargetOnly) {
+    auto* view = GameObject::Create("view")->AddComponent<RoundStateView>();
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c"}) {
+        objects.push_back(GameObject::CreateUI(name));
+        view->actionItems.push_back({objects.back()->AddComponent<Button>(), true});
+    }
+    view->actionItems.push_back({nullptr, false});  // an item whose button is gone
+    auto isB = RoundStateView::IsSameObject(objects[1]);
+    auto found = std::find_if(view->actionItems.begin(), view->actionItems.end(), isB);
+    EXPECT_EQ(found - view->actionItems.begin(), 1);
+
+    // A missing target matches nothing, not even the item without a button.
+    auto none = RoundStateView::IsSameObject(nullptr);
+    EXPECT_EQ(std::count_if(view->actionItems.begin(), view->actionItems.end(), none), 0);
+    Object::DestroyImmediate(objects[2]);
+    auto gone = RoundStateView::IsSameObject(objects[0]);
+    Object::DestroyImmediate(objects[0]);
+    EXPECT_EQ(std::count_if(view->actionItems.begin(), view->actionItems.end(), gone), 0);
+}
+
+TEST_F(RoundStateCallbacks, TheResponsePanelKeepsTheTextThenTheMode) {
+    auto* panel = GameObject::Create("panel")->AddComponent<PlayerResponsePanel>();
+    panel->SetModeTexts("سلام", "mode-b");
+    EXPECT_EQ(panel->expectedText(), "سلام");
+    EXPECT_EQ(panel->modeText(), "mode-b");
+}
+
+class RoundStateSubmit : public testing_support::SocketManagerTest {
+protected:
+    RoundStateSubmit() {
+        view = GameObject::Create("view")->AddComponent<RoundStateView>();
+        view->choiceLabel = GameObject::CreateUI("choice")->AddComponent<TextMeshProUGUI>();
+    }
+    RoundStateView* view = nullptr;
+};
+
+TEST_F(RoundStateSubmit, TheDeferredStepShowsTheValueAndSendsIt) {
+    ConnectSocket();
+    std::function<void()> step = RoundStateView::InvokeRoundStateStep(view, 12);
+    EXPECT_EQ(view->choiceLabel->text(), "");  // nothing until it runs
+    step();
+    EXPECT_EQ(view->choiceLabel->text(), "12");
+    ASSERT_TRUE(WaitReceived(kChoice, 1));
+    EXPECT_EQ(Received(kChoice).at(0), PeerJson::parse("[12]"));
+}
+
+TEST_F(RoundStateSubmit, ADeferredStepForAViewThatIsGoneDoesNothing) {
+    ConnectSocket();
+    std::function<void()> step = RoundStateView::InvokeRoundStateStep(view, 3);
+    Object::DestroyImmediate(view->gameObject());
+    step();
+    RoundStateView::InvokeRoundStateStep(nullptr, 4)();
+    auto* other = GameObject::Create("other")->AddComponent<RoundStateView>();
+    other->ShowChoiceAndSubmit(5);  // the marker the peer waits for: only this one arrives
+    ASSERT_TRUE(WaitReceived(kChoice, 1));
+    EXPECT_EQ(Received(kChoice).size(), 1u);
+    EXPECT_EQ(Received(kChoice).at(0), PeerJson::parse("[5]"));
+}
+
+TEST_F(RoundStateSubmit, WithoutASocketManagerTheChoiceIsShownAndNotSent) {
+    Object::DestroyImmediate(socket->gameObject());
+    view->ShowChoiceAndSubmit(8);
+    EXPECT_EQ(view->choiceLabel->text(), "8");
+    EXPECT_TRUE(log.Contains(std::string(match_texts::kChoiceNoSocket)));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+}  // namespace
