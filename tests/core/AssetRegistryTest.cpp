@@ -156,10 +156,11 @@ TEST_F(AssetRegistryTest, TheIndexAnswersSpritesAndFollowsTheRegistryThatWokeLas
     second->SetActive(false);
     auto* copy = second->AddComponent<AssetRegistry>();
     copy->sequenceGroups = {SequenceGroup{"flags", {{4, other}}}};
+    const Ref<AssetRegistry> copyRef(copy);
     second->SetActive(true);
     Step();
     EXPECT_EQ(AssetRegistry::Instance(), registry);
-    EXPECT_FALSE(Ref<AssetRegistry>(copy));
+    EXPECT_FALSE(copyRef);
     EXPECT_EQ(AssetRegistry::FindSprite("flags", 4), other);
     EXPECT_EQ(AssetRegistry::FindSprite("medals", 1), nullptr);
 

@@ -156,10 +156,10 @@ TEST_F(MessagePopupTest, ACodeWithoutASocketManagerIsNotSentNorLogged) {
 
 TEST_F(MessagePopupTest, TheFirstCopySurvivesAndLaterCopiesGo) {
     EXPECT_EQ(MessagePopup::Instance(), popup);
-    auto* later = GameObject::Create("later")->AddComponent<MessagePopup>();
+    const Ref<MessagePopup> later(GameObject::Create("later")->AddComponent<MessagePopup>());
     Step();
     EXPECT_EQ(MessagePopup::Instance(), popup);
-    EXPECT_FALSE(Ref<MessagePopup>(later));
+    EXPECT_FALSE(later);
 }
 
 // ---- The code event against the Socket.IO test peer ----

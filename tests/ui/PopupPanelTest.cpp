@@ -109,10 +109,10 @@ TEST_F(PopupPanelTest, MissingPartsAreSkippedOrReported) {
 }
 
 TEST_F(PopupPanelTest, ALaterCopyRemovesItself) {
-    auto* second = GameObject::Create("second")->AddComponent<PopupPanel>();
+    const Ref<PopupPanel> second(GameObject::Create("second")->AddComponent<PopupPanel>());
     Step();
     EXPECT_EQ(PopupPanel::Instance(), popup);
-    EXPECT_FALSE(Ref<PopupPanel>(second));
+    EXPECT_FALSE(second);
 }
 
 }  // namespace

@@ -72,11 +72,11 @@ TEST_F(StateIcons, ShowsTheSortedValuesLeftToRight) {
 
 TEST_F(StateIcons, FirstRowIsTheInstanceAndMissingPartsShowTheDefault) {
     EXPECT_EQ(StateIconRow::Instance(), row);
-    GameObject* second = GameObject::CreateUI("second");
+    const Ref<GameObject> second(GameObject::CreateUI("second"));
     second->AddComponent<StateIconRow>();
     Step();
     EXPECT_EQ(StateIconRow::Instance(), row);
-    EXPECT_FALSE(static_cast<bool>(Ref<GameObject>(second)));
+    EXPECT_FALSE(static_cast<bool>(second));
 
     row->stateSprites.resize(1);  // fewer than three state sprites
     row->icons[1] = nullptr;      // a slot that went missing
