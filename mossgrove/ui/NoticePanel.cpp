@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "ui/UiEffects.h"
 #include "ui/UiTexts.h"
 
 namespace mossgrove {
@@ -18,8 +17,6 @@ namespace mossgrove {
 namespace texts = ui_texts;
 
 namespace {
-
-constexpr float kToastSeconds = 5;
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\n\v\f\r";
@@ -32,11 +29,6 @@ void SetServerText(const engine::Ref<engine::TextMeshProUGUI>& label, const std:
     if (!label) return;
     label->SetRichText(false);
     label->SetText(text);
-}
-
-void ToastFailure() {
-    if (auto* effects = UiEffects::Instance())
-        effects->ShowToast(texts::kNoticeFailedToast, true, kToastSeconds);
 }
 
 }  // namespace
@@ -74,6 +66,10 @@ void NoticePanel::Awake() {
 }
 
 void NoticePanel::Start() {
+    WireConfirmInput();
+}
+
+void NoticePanel::WireConfirmInput() {
     if (confirmInput) {
         engine::Ref<NoticePanel> self = this;
         confirmInput->onValueChanged.AddListener([self](const std::string& text) {
@@ -141,14 +137,12 @@ void NoticePanel::SendNoticeRequest() {
         engine::Log::Warning(texts::kNoticeNoApi, this);
         return;
     }
-    // The request logs its own failure; a refused confirmation is logged here. Either way the player sees
-    // that the confirmation did not go through.
+    // Nothing in the panel changes with the reply. The request logs its own failure; a refusal is logged
+    // here, so that neither passes unseen.
     auto answered = [](const NoticeReply& reply) {
-        if (reply.success) return;
-        engine::Log::Warning(std::string(texts::kNoticeRefused) + reply.message);
-        ToastFailure();
+        if (!reply.success) engine::Log::Warning(std::string(texts::kNoticeRefused) + reply.message);
     };
-    auto failed = [](const std::string&) { ToastFailure(); };
+    auto failed = [](const std::string&) {};
     StartCoroutine(api->NoticeRoutine(std::move(answered), std::move(failed)));
 }
 

@@ -6,8 +6,8 @@
 //
 //   NoticePanel::Instance()->ShowNotice(reply.notice ? &*reply.notice : nullptr);
 //
-// Notice texts are server texts, shown as written (rich text off). A failed confirmation is logged by the
-// request and shown to the player as an error toast; nothing in the panel changes with the reply.
+// Notice texts are server texts, shown as written (rich text off). A failed or refused confirmation is
+// logged; nothing in the panel changes with the reply.
 #include <map>
 #include <optional>
 #include <string>
@@ -72,6 +72,8 @@ protected:
     void Start() override;
 
 private:
+    // On start: listens to the confirmation input and disables the button until the word is typed.
+    void WireConfirmInput();
     void ShowLayout(std::size_t index, bool shown);
     void ApplyKindTexts(const NoticeRecord& notice);
 

@@ -59,10 +59,13 @@ void PopupPanel::Close() {
         engine::Log::Warning(ui_texts::kPopupPanelNoPanel, this);
         return;
     }
-    engine::Ref<engine::GameObject> hidden = panel;
-    UiEffects::AnimateScaleOut(panel->transform(), kPopSeconds, [hidden] {
-        if (hidden) hidden->SetActive(false);
-    });
+    UiEffects::AnimateScaleOut(panel->transform(), kPopSeconds, HideCapturedPopupObject(panel));
+}
+
+std::function<void()> PopupPanel::HideCapturedPopupObject(engine::Ref<engine::GameObject> popup) {
+    return [popup] {
+        if (popup) popup->SetActive(false);
+    };
 }
 
 TERNWICK_COMPONENT(PopupPanel)

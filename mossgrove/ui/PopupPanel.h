@@ -6,6 +6,7 @@
 //
 // Opening does not need an ads manager (the interstitial hook is called only when there is one); a missing
 // overlay or default tab skips its step; a missing panel writes one warning and stops.
+#include <functional>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -39,6 +40,11 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The close's completion: deactivates the panel that was closed (still the one it was, should the
+    // reference change meanwhile).
+    static std::function<void()> HideCapturedPopupObject(engine::Ref<engine::GameObject> popup);
 };
 
 }  // namespace mossgrove

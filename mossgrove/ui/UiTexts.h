@@ -670,8 +670,6 @@ inline constexpr std::string_view kNoticeConfirmWord = "CONFIRM";
 inline constexpr std::string_view kNoticeNoApi =
     "Notice: no web service client; the confirmation is not sent";
 inline constexpr std::string_view kNoticeRefused = "Notice: the confirmation was refused: ";
-inline constexpr std::string_view kNoticeFailedToast =
-    "The confirmation could not be sent. Please try again.";
 // ---- Record rows (list rows, ranked entry rows, statistics rows) ----
 //
 // Numbers: a row's shown values use ThemeCatalog::NumberFormat (ASCII digits, groups of three with its group

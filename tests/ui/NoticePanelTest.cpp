@@ -198,8 +198,17 @@ protected:
         }
         return true;
     }
-    bool Toasted() const {
-        return effects->errorPanel->activeSelf() && effects->errorText->text() == texts::kNoticeFailedToast;
+    // A notice on show before the reply arrives: the reply, whatever it is, leaves it as it is and shows
+    // no error toast.
+    void ShowTextNotice() {
+        NoticeRecord notice{std::string(texts::kNoticeTextKinds[2]), false, "Old server", "New server"};
+        panel->ShowNotice(&notice);
+    }
+    void ExpectPanelUntouched() const {
+        EXPECT_EQ(Shown(), (std::vector<bool>{true, false, true}));
+        EXPECT_EQ(panel->primaryTextLabel->text(), "Old server");
+        EXPECT_EQ(panel->headingLabel->text(), texts::kNoticeHeadings[2]);
+        EXPECT_FALSE(effects->errorPanel->activeSelf());
     }
 
     static inline const std::string kPath = "/" + std::string(api_texts::kNoticePath);
@@ -207,31 +216,37 @@ protected:
     UiEffects* effects = nullptr;
 };
 
-TEST_F(NoticeRequest, AnAcceptedConfirmationSendsAnEmptyObjectAndShowsNoFailure) {
+TEST_F(NoticeRequest, AnAcceptedConfirmationSendsAnEmptyObjectAndChangesNothing) {
+    ShowTextNotice();
     Script(200, R"({"success":true,"message":""})");
     panel->SendNoticeRequest();
     ASSERT_TRUE(PumpUntil([] { return !Received().empty(); }));
     EXPECT_EQ(PeerJson::parse(Received().at(0)["body"].get<std::string>()), PeerJson::object());
     EXPECT_TRUE(PumpUntil([&] { return log.Contains(api_texts::kReplyReceived); }));
     Steps(3);
-    EXPECT_FALSE(Toasted());
+    ExpectPanelUntouched();
     EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
 }
 
-TEST_F(NoticeRequest, AFailedConfirmationIsLoggedAndShown) {
+TEST_F(NoticeRequest, AFailedConfirmationIsLoggedOnce) {
+    ShowTextNotice();
     Script(500, "server down");
     panel->SendNoticeRequest();
     ASSERT_TRUE(PumpUntil([&] { return log.Contains(api_texts::kNoticeFailed); }));
+    Steps(3);
     EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_TRUE(Toasted());
+    ExpectPanelUntouched();
 }
 
-TEST_F(NoticeRequest, ARefusedConfirmationIsLoggedAndShown) {
+TEST_F(NoticeRequest, ARefusedConfirmationIsLoggedWithTheServersMessage) {
+    ShowTextNotice();
     Script(200, R"({"success":false,"message":"already confirmed"})");
     panel->SendNoticeRequest();
     ASSERT_TRUE(PumpUntil([&] { return log.Contains(texts::kNoticeRefused); }));
     EXPECT_TRUE(log.Contains("already confirmed"));
-    EXPECT_TRUE(Toasted());
+    Steps(3);
+    ExpectPanelUntouched();
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/LoadingOverlay.h"
+#include "core/TextFormat.h"
 #include "engine/input/InputFeed.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextMeshProUGUI.h"
+#include "match/PlayerSlotView.h"
 #include "screens/FeedListPanel.h"
+#include "screens/TabScreenController.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/ClickOutsideCloser.h"
 #include "ui/MessagePopup.h"
@@ -25,14 +29,21 @@ namespace {
 class PopupsInEntryScene : public testing_support::EntrySceneFixture {
 protected:
     LoadingOverlay* Overlay() const { return FindObjectOfType<LoadingOverlay>(); }
-    // A click through the event system, with the press seen by the closer in its frame.
-    void Click(Vector2 at) {
+    // A mouse press the closer sees in its frame, released a frame later.
+    void PressAndRelease(Vector2 at) {
         InputFeed::MouseMove(at);
         InputFeed::MouseDown(MouseButton::Left);
         Step();
         InputFeed::MouseUp(MouseButton::Left);
         Step();
+    }
+    // A click through the event system, with the press seen by the closer in its frame.
+    void Click(Vector2 at) {
+        PressAndRelease(at);
         EventSystem::current()->Click(at);
+    }
+    static Vector2 Centre(const GameObject* object) {
+        return object->GetComponent<RectTransform>()->worldRect().center();
     }
 };
 
@@ -91,6 +102,51 @@ TEST_F(PopupsInEntryScene, TheCodeEntryHoldsTheOverlayUntilClosed) {
     EXPECT_EQ(Overlay()->PrimaryCount(), 0u);
     runtime->RunFor(0.6);
     EXPECT_FALSE(messages->entryPanel->activeSelf());
+}
+
+TEST_F(PopupsInEntryScene, ATypedCodeIsSentFromTheSendButtonAndLoggedByLengthOnly) {
+    MessagePopup* messages = MessagePopup::Instance();
+    ASSERT_NE(messages, nullptr);
+    messages->OpenPanel();
+    runtime->RunFor(0.6);
+    auto* input = messages->entryPanel->GetComponentInChildren<TMP_InputField>();
+    ASSERT_NE(input, nullptr);
+    input->ActivateInputField();
+    input->ProcessTextInput("AB12");
+    EXPECT_EQ(messages->entryText->text(), "AB12");  // the input's label is the entry text
+
+    GameObject* send = messages->entryPanel->transform()->Find("Send")->gameObject();
+    EventSystem::current()->Click(Centre(send));
+    EXPECT_TRUE(log.Contains(FormatText(ui_texts::kCodeSubmitted, {"4"})));
+    EXPECT_FALSE(log.Contains("AB12"));
+    EXPECT_EQ(messages->entryText->text(), "AB12");  // kept, the panel stays open
+    EXPECT_TRUE(messages->entryPanel->activeSelf());
+    EXPECT_TRUE(log.Errors().empty());  // no socket connection in the scene: the manager warns, no more
+}
+
+TEST_F(PopupsInEntryScene, APressOutsideTheTabScreensSidePanelClosesIt) {
+    auto* closer = FindObjectOfType<ClickOutsideCloser>();
+    ASSERT_NE(closer, nullptr);
+    ASSERT_TRUE(closer->tabScreen && closer->tabScreenArea1 && closer->tabScreenArea2 && closer->playerSlots);
+    EXPECT_FALSE(closer->playerSlots->slots.empty());
+    TabScreenController* tabs = closer->tabScreen.Get();
+    tabs->gameObject()->SetActive(true);
+    Step();
+    tabs->OpenPanelScaled();
+    runtime->RunFor(0.3);
+    ASSERT_TRUE(tabs->isOpen);
+
+    for (const GameObject* area : {closer->tabScreenArea1.Get(), closer->tabScreenArea2.Get()}) {
+        PressAndRelease(Centre(area));
+        runtime->RunFor(0.6);
+        EXPECT_TRUE(tabs->isOpen) << area->GetName();
+    }
+    PressAndRelease({100, 100});
+    runtime->RunFor(0.6);
+    EXPECT_FALSE(tabs->isOpen);
+    EXPECT_TRUE(tabs->closedStateObject->activeSelf());
+    EXPECT_FALSE(tabs->openStateObject->activeSelf());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PopupsInEntryScene, TheNoticePanelShowsASignInNotice) {
