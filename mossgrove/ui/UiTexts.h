@@ -868,8 +868,9 @@ inline constexpr std::string_view kPanelNoRoundView =
 
 // ---- Reward claim button ----
 
-// Where a claim is sent (relative to the web service's base address); the body names the counter.
-inline constexpr std::string_view kRewardClaimPath = "rewards/claim";
+// Where a claim is sent (relative to the web service's base address); the body names the counter. Kept
+// apart from the ad reward's path, whose body names a placement.
+inline constexpr std::string_view kRewardClaimPath = "counters/claim";
 // Counter keys 8 and 9 of the claim button (keys 1 to 7 are core_texts::kCounterKey1 to 7).
 inline constexpr std::string_view kCounterKey8 = "ribbons";
 inline constexpr std::string_view kCounterKey9 = "pebbles";

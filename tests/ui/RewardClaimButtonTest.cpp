@@ -275,8 +275,7 @@ struct FailureCase {
     const char* name;
     int status;
     std::string body;
-    std::size_t
-        errors;  // error lines: the claim's own for a failure (and the service's for an unreadable reply)
+    std::size_t errors;  // error lines: the claim's own for a failure, and the service's
     const char* logged;
 };
 
@@ -286,6 +285,9 @@ TEST_F(RewardClaim, FailedOrRefusedClaimsBringTheButtonBackWithTheHint) {
         {"empty reply object", 200, "{}", 0, "Reward claim refused: "},
         {"server error", 500, R"({"success":true,"amount":3})", 1, "Reward claim failed: "},
         {"not JSON", 200, "granted!", 2, "Reward claim failed: "},
+        // No session to refresh: the service reports it (two lines) and still ends the request in its error
+        // callback, so the button comes back instead of staying disabled.
+        {"unauthorized", 401, "{}", 3, "Reward claim failed: "},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
