@@ -69,6 +69,27 @@ TEST_F(RowCallbacksTest, ARefilledRowClicksOnceAndKeepsOtherListeners) {
     EXPECT_FALSE(click.bound());
 }
 
+TEST_F(RowCallbacksTest, ARowThatOwnsItsButtonClearsItsCodeListenersButNotItsSceneListeners) {
+    auto* button = GameObject::CreateUI("Open")->AddComponent<Button>();
+    button->onClick.persistentCalls().push_back({button, "Tap"});  // wired in the scene file
+    int others = 0;
+    button->onClick.AddListener([&] { ++others; });
+    RowClickListener click;
+    int first = 0, second = 0;
+    click.BindOnly(button, [&] { ++first; });
+    click.BindOnly(button, [&] { ++second; });
+    EXPECT_EQ(button->onClick.GetListenerCount(), 1);
+    EXPECT_EQ(button->onClick.GetPersistentEventCount(), 1);
+    button->onClick.persistentCalls().clear();
+    button->onClick.Invoke();
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    click.BindOnly(nullptr, [] {});
+    EXPECT_EQ(button->onClick.GetListenerCount(), 0);
+    EXPECT_FALSE(click.bound());
+}
+
 TEST_F(RowCallbacksTest, ThePlayerPopupOpensForTheUserOrWarnsWithoutIt) {
     OpenPlayerPopup(7);
     EXPECT_TRUE(log.Contains(FormatText(texts::kRowNoPlayerPopup, {"7"})));
