@@ -66,7 +66,7 @@ protected:
                 .title = "<b>Win</b> three",
                 .rewardKind = std::string(texts::kRewardKindTexts[5]),
                 .rewardAmount = 1500,
-                .goalJson = R"({"wins": 5, "kind": "match"})"};
+                .goalJson = R"({"wins": 5, "losses": 2})"};
     }
     // The web API client and the list screen, with the service on the loopback server.
     RecordListScreen* MakeScreen() {
@@ -112,7 +112,7 @@ TEST_F(RecordActionRowTest, UnknownKindsAndBadNumberTextsLeaveTheirPartsOrShowZe
     task.taskKind = "monthly";
     task.rewardKind = "gems";
     task.progressJson = "[3]";
-    task.goalJson = "not json";
+    task.goalJson = R"({"wins": 5, "kind": "match"})";  // every member must be a whole number
     Sprite* before = row->rewardImage->sprite();
     row->SetData(task);
     EXPECT_EQ(row->kindText->text(), "prefab kind");
