@@ -52,7 +52,7 @@ struct PlayerRowRecord {
 TERN_RECORD(PlayerRowRecord, playerId, badgeKind, dateText, name, pictureName, value4, value1, value2, value5,
             value3);
 
-// A task with its progress. progressJson and goalJson are JSON object texts whose first member is the number.
+// A task with its progress. progressJson and goalJson are JSON objects of whole numbers; the first one counts.
 struct TaskRecord {
     int id = 0;
     std::string taskKind{};

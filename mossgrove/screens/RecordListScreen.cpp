@@ -35,8 +35,12 @@ void RecordListScreen::Awake() {
 
 void RecordListScreen::SubmitSelection(int id, SubmitAnswer answer) {
     ApiService* api = ApiService::Instance();
-    if (!api) {
-        engine::Log::Warning(texts::kSelectionNoApi, this);
+    // The request runs on this screen: an inactive one could not start it and would never answer.
+    const std::string_view problem = !api                    ? texts::kSelectionNoApi
+                                     : !isActiveAndEnabled() ? texts::kSelectionInactive
+                                                             : std::string_view{};
+    if (!problem.empty()) {
+        engine::Log::Warning(problem, this);
         if (answer) answer(false, std::string(texts::kSelectionRefused));
         return;
     }

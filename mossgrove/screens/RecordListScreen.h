@@ -27,7 +27,7 @@ public:
 
     // Sends the selection of record `id` to the web service; `answer` gets true and no message when the
     // service accepted it, false and a fixed message when it refused or the request failed (also without a
-    // web API client). Exactly one answer per call, unless the screen is destroyed first.
+    // web API client, or while the screen is inactive). Exactly one answer per call, unless the screen is destroyed first.
     void SubmitSelection(int id, SubmitAnswer answer);
 
     std::optional<std::vector<int>> heldIds;

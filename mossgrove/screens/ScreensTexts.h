@@ -16,6 +16,8 @@ inline constexpr std::string_view kFeedReload = "Feed list: reloading from the f
 inline constexpr std::string_view kSelectionPath = "records/select";
 inline constexpr std::string_view kSelectionRefused = "The selection was not accepted";
 inline constexpr std::string_view kSelectionNoApi = "Record list: no web API client to send the selection";
+inline constexpr std::string_view kSelectionInactive =
+    "Record list: the screen is not active, so the selection is not sent";
 inline constexpr std::string_view kSelectionSending = "Record list: sending the selection of record {}";
 inline constexpr std::string_view kSelectionDeclined =
     "Record list: the service declined the selection of record {}";

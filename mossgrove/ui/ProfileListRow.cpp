@@ -29,7 +29,7 @@ TERNWICK_COMPONENT(ProfileListRow)
 
 void ProfileListRow::BindClick(const ProfileListEntry& record) {
     SetPeerText(label.Get(), record.firstText);
-    click_.Bind(openButton.Get(), [row = engine::Ref<ProfileListRow>(this), record] {
+    click_.BindOnly(openButton.Get(), [row = engine::Ref<ProfileListRow>(this), record] {
         if (row) row->OnClicked(record);
     });
 }
@@ -48,7 +48,7 @@ TERNWICK_COMPONENT(ProfileListRowAlt)
 void ProfileListRowAlt::BindClick(const ProfileListEntry& record) {
     SetPeerText(label.Get(), std::string(texts::kProfileRowAltPrefix) + record.secondText +
                                  std::string(texts::kProfileRowAltSeparator) + record.firstText);
-    click_.Bind(openButton.Get(), [row = engine::Ref<ProfileListRowAlt>(this), record] {
+    click_.BindOnly(openButton.Get(), [row = engine::Ref<ProfileListRowAlt>(this), record] {
         if (row) row->OnClicked(record);
     });
 }

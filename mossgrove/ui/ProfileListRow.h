@@ -4,7 +4,8 @@
 //
 //   row->GetComponent<ProfileListRow>()->BindClick(entry);   // ProfileListEntry
 //
-// A rebound row keeps one click listener. Texts are shown as written (rich text off). Main thread only.
+// Binding clears the button's code listeners, so it carries only the row's click. Texts are shown as written
+// (rich text off). Main thread only.
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"

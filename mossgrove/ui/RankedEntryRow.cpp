@@ -32,7 +32,7 @@ void RankedEntryRow::Reflect(engine::TypeBuilder& type) {
 TERNWICK_COMPONENT(RankedEntryRow)
 
 void RankedEntryRow::FillFirst(const FirstListEntry& entry, int position) {
-    click_.Bind(openButton.Get(), [row = engine::Ref<RankedEntryRow>(this), id = entry.playerId] {
+    click_.BindOnly(openButton.Get(), [row = engine::Ref<RankedEntryRow>(this), id = entry.playerId] {
         if (row) row->OnFirstClicked(id);
     });
     FillPlayerTexts(entry.name, entry.count, entry.iconKey, position);
@@ -40,7 +40,7 @@ void RankedEntryRow::FillFirst(const FirstListEntry& entry, int position) {
 }
 
 void RankedEntryRow::FillSecond(const SecondListEntry& entry, int position) {
-    click_.Bind(openButton.Get(), [row = engine::Ref<RankedEntryRow>(this), id = entry.playerId] {
+    click_.BindOnly(openButton.Get(), [row = engine::Ref<RankedEntryRow>(this), id = entry.playerId] {
         if (row) row->OnSecondClicked(id);
     });
     FillPlayerTexts(entry.name, entry.count, entry.iconKey, position);

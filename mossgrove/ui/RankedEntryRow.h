@@ -6,9 +6,9 @@
 //   row->FillSecond(entry, i + 1);   // the same, with a trend between an earlier and a later value
 //   row->FillThird(entry, i + 1);    // a key (a region) ranked by count
 //
-// Every fill rewrites what it owns, so a reused row shows only its new entry: it keeps one click listener on
-// openButton (player rows open the player popup), and only the answer to its latest picture request is
-// shown. Names and keys are shown as written (rich text off). Counts use the theme's number format. Main
+// Every fill rewrites what it owns, so a reused row shows only its new entry: a player fill clears
+// openButton's code listeners and adds the row's click (it opens the player popup), and only the answer to
+// its latest picture request is shown. Names and keys are shown as written (rich text off). Counts use the theme's number format. Main
 // thread only.
 #include <string>
 #include <vector>

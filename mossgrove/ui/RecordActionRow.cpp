@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/TextFormat.h"
+#include "core/ThemeCatalog.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "screens/RecordListScreen.h"
-#include "ui/RowFormat.h"
 #include "ui/UiTexts.h"
 
 namespace mossgrove {
@@ -42,9 +42,10 @@ void RecordActionRow::SetData(const TaskRecord& record) {
 
     SetPeerText(titleText.Get(), record.title);
     amountText->SetText(std::to_string(record.rewardAmount));
+    const int progress = ThemeCatalog::ParseFirstId(record.progressJson);
+    const int goal = ThemeCatalog::ParseFirstId(record.goalJson);
     progressText->SetText(
-        FormatText(texts::kTaskProgressFormat, {std::to_string(FirstMemberNumber(record.progressJson)),
-                                                std::to_string(FirstMemberNumber(record.goalJson))}));
+        FormatText(texts::kTaskProgressFormat, {std::to_string(progress), std::to_string(goal)}));
     if (kindText) {
         if (record.taskKind == texts::kTaskKind1)
             kindText->SetText(std::string(texts::kTaskKindLabel1));

@@ -79,6 +79,12 @@ void RowClickListener::Bind(engine::Button* button, std::function<void()> action
     id_ = button->onClick.AddListener(std::move(action));
 }
 
+void RowClickListener::BindOnly(engine::Button* button, std::function<void()> action) {
+    Unbind();
+    if (button) button->onClick.RemoveAllListeners();
+    Bind(button, std::move(action));
+}
+
 void RowClickListener::Unbind() {
     if (engine::Button* button = button_.Get(); button && id_ != 0) button->onClick.RemoveListener(id_);
     button_ = nullptr;

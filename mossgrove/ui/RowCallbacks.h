@@ -75,6 +75,8 @@ private:
 class RowClickListener {
 public:
     void Bind(engine::Button* button, std::function<void()> action);
+    // Bind for a button the row owns: every code listener of the button goes first, whoever added it.
+    void BindOnly(engine::Button* button, std::function<void()> action);
     void Unbind();
     bool bound() const { return button_.Get() != nullptr && id_ != 0; }
 

@@ -6,7 +6,6 @@
 
 #include "core/TextFormat.h"
 #include "core/ThemeCatalog.h"
-#include "engine/json/Json.h"
 #include "engine/runtime/Log.h"
 #include "ui/UiTexts.h"
 
@@ -111,11 +110,8 @@ std::optional<std::int64_t> WholeDaysSince(std::string_view dateText, std::int64
 
 std::string DaysText(std::string_view dateText, std::int64_t nowUnixSeconds) {
     const std::optional<std::int64_t> days = WholeDaysSince(dateText, nowUnixSeconds);
-    if (!days) {
-        engine::Log::Warning(FormatText(texts::kRowBadDate, {std::to_string(dateText.size())}));
-        return {};
-    }
-    return FormatText(texts::kRowDaysFormat, {std::to_string(*days)});
+    if (!days) engine::Log::Warning(FormatText(texts::kRowBadDate, {std::to_string(dateText.size())}));
+    return FormatText(texts::kRowDaysFormat, {std::to_string(days.value_or(0))});
 }
 
 namespace {
@@ -142,18 +138,6 @@ std::int64_t UtcNowSeconds() {
     const std::int64_t micros = UtcNowMicros();
     // Rounded down also before 1970.
     return micros / kMicrosPerSecond - (micros % kMicrosPerSecond < 0 ? 1 : 0);
-}
-
-int FirstMemberNumber(std::string_view json) {
-    if (json.empty()) return 0;
-    engine::ParseResult parsed = engine::TryParse(json);
-    if (parsed.ok() && parsed.value.is_object() && parsed.value.empty()) return 0;
-    std::optional<int> first = parsed.ok() ? engine::FirstMemberInt(parsed.value) : std::nullopt;
-    if (!first) {
-        engine::Log::Warning(FormatText(texts::kRowBadJsonNumber, {std::to_string(json.size())}));
-        return 0;
-    }
-    return *first;
 }
 
 }  // namespace mossgrove

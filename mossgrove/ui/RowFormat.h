@@ -1,7 +1,6 @@
 #pragma once
-// How list rows print numbers and dates, and read the small JSON texts some records carry. One fixed culture
-// for every player: digits 0-9, no locale. Date arithmetic is in UTC. The accepted date forms are listed in
-// ui/UiTexts.h (record rows section).
+// How list rows print numbers and dates. One fixed culture for every player: digits 0-9, no locale. Date
+// arithmetic is in UTC. The accepted date forms are listed in ui/UiTexts.h (record rows section).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,8 +20,8 @@ std::optional<std::int64_t> ParseServerDate(std::string_view text);
 // ours) gives 0. None when the text does not parse.
 std::optional<std::int64_t> WholeDaysSince(std::string_view dateText, std::int64_t nowUnixSeconds);
 
-// The rows' days text for `dateText` at `nowUnixSeconds`; the empty text, with one warning, when the date
-// does not parse (a made-up 0 would claim the date is today).
+// The rows' days text for `dateText` at `nowUnixSeconds`; 0 days, with one warning, when the date does not
+// parse.
 std::string DaysText(std::string_view dateText, std::int64_t nowUnixSeconds);
 
 // The current UTC time in Unix microseconds or whole seconds (rounded down): the wall clock, or the source of
@@ -31,10 +30,5 @@ std::string DaysText(std::string_view dateText, std::int64_t nowUnixSeconds);
 std::int64_t UtcNowMicros();
 std::int64_t UtcNowSeconds();
 void SetUtcNowSource(std::function<std::int64_t()> microsSource);
-
-// The number value of the first member of a JSON object text (progress and goal of a task). 0 for an empty
-// text; 0 with one warning when the text is not an object or its first member is not a whole number that
-// fits 32 bits. An empty object gives 0 without a warning.
-int FirstMemberNumber(std::string_view json);
 
 }  // namespace mossgrove

@@ -20,7 +20,7 @@ void StatRecordRow::Reflect(engine::TypeBuilder& type) {
         .Field("positionText", &StatRecordRow::positionText)
         .Field("countText", &StatRecordRow::countText)
         .Field("valueText", &StatRecordRow::valueText)
-        .Field("trendImage", &StatRecordRow::trendImage)
+        .Field("TrendImage", &StatRecordRow::TrendImage)
         .Field("risingSprite", &StatRecordRow::risingSprite)
         .Field("fallingSprite", &StatRecordRow::fallingSprite);
 }
@@ -40,12 +40,12 @@ void StatRecordRow::SetData(const StatRecord& record, int position, std::string_
 
     const int before = record.positionBefore;
     const int now = record.positionNow;
-    if (trendImage && before != -1 && now != -1) {
+    if (TrendImage && before != -1 && now != -1) {
         if (before == now) {
-            trendImage->gameObject()->SetActive(false);
+            TrendImage->gameObject()->SetActive(false);
         } else {
-            trendImage->SetSprite(before > now ? fallingSprite.Get() : risingSprite.Get());
-            trendImage->gameObject()->SetActive(true);
+            TrendImage->SetSprite(before > now ? fallingSprite.Get() : risingSprite.Get());
+            TrendImage->gameObject()->SetActive(true);
         }
     }
 

@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::TextMeshProUGUI> positionText;
     engine::Ref<engine::TextMeshProUGUI> countText;
     engine::Ref<engine::TextMeshProUGUI> valueText;
-    engine::Ref<engine::Image> trendImage;
+    engine::Ref<engine::Image> TrendImage;
     engine::Ref<engine::Sprite> risingSprite;   // positionNow above positionBefore
     engine::Ref<engine::Sprite> fallingSprite;  // positionNow below positionBefore
 };

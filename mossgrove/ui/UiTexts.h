@@ -678,13 +678,11 @@ inline constexpr std::string_view kNoticeRefused = "Notice: the confirmation was
 //   yyyy-MM-dd HH:mm:ss[.f]           2026-12-30 18:05:00
 //   yyyy-MM-ddTHH:mm:ss[.f][Z]        2026-12-30T18:05:00Z
 //   M/d/yyyy h:mm:ss tt               12/30/2026 6:05:00 PM   (tt: AM or PM)
-// and days are whole UTC days since then (a future date counts 0 days). Any other form shows no days text.
+// and days are whole UTC days since then (a future date counts 0 days). Any other form shows 0 days.
 
 inline constexpr std::string_view kRowNoPictureCache = "Row: no picture cache for picture '{}'";
 inline constexpr std::string_view kRowNoPlayerPopup = "Row: no player popup to open player {}";
 inline constexpr std::string_view kRowBadDate = "Row: a date text of {} characters is in no known form";
-inline constexpr std::string_view kRowBadJsonNumber =
-    "Row: a number text of {} characters is not an object whose first member is a whole number";
 inline constexpr std::string_view kRowDaysFormat = "{} d";
 
 // Badge kinds: badge sprite 1 and 2; anything else shows sprite 3.

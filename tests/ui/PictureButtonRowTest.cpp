@@ -105,7 +105,7 @@ TEST_F(PictureButtonRowTest, TheModeChoosesTheValueShown) {
     EXPECT_EQ(fresh->valueText->text(), "prefab");
 }
 
-TEST_F(PictureButtonRowTest, DaysAreWholeUtcDaysAndAnUnknownDateShowsNone) {
+TEST_F(PictureButtonRowTest, DaysAreWholeUtcDaysAndAnUnknownDateShowsZero) {
     button->SetData(Record(7, "2026-12-28 12:00:00"), 0);
     EXPECT_EQ(button->daysText->text(), FormatText(texts::kRowDaysFormat, {"2"}));
     // Ten minutes after midnight UTC: yesterday evening is 0 days, not 1 as a local clock east of UTC says.
@@ -115,7 +115,7 @@ TEST_F(PictureButtonRowTest, DaysAreWholeUtcDaysAndAnUnknownDateShowsNone) {
     EXPECT_EQ(button->daysText->text(), FormatText(texts::kRowDaysFormat, {"1"}));
 
     button->SetData(Record(7, "30.12.2026"), 0);
-    EXPECT_EQ(button->daysText->text(), "");
+    EXPECT_EQ(button->daysText->text(), FormatText(texts::kRowDaysFormat, {"0"}));
     EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
     EXPECT_TRUE(log.Errors().empty());
 }

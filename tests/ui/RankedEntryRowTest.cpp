@@ -99,18 +99,18 @@ TEST_F(RankedEntryRowTest, APlayerEntryShowsItsTextsIconAndOpensItsPlayer) {
 TEST_F(RankedEntryRowTest, AReusedRowOpensOnlyItsNewPlayer) {
     MakeCache();
     int opened = 0;
-    row->openButton->onClick.AddListener([&] { ++opened; });  // someone else's listener stays
+    row->openButton->onClick.AddListener([&] { ++opened; });  // a fill clears the button's code listeners
     row->FillFirst({.playerId = 1, .name = "A"}, 1);
     row->FillFirst({.playerId = 2, .name = "B"}, 2);
     row->FillSecond(Trend(1, 1), 3);
     row->openButton->onClick.Invoke();
     EXPECT_EQ(popup->userId(), 5);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(row->openButton->onClick.GetListenerCount(), 2);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(row->openButton->onClick.GetListenerCount(), 1);
 
     // A key row has no click of its own and asks for no picture.
     row->FillThird({.count = 4, .key = "ashvale"}, 4);
-    EXPECT_EQ(row->openButton->onClick.GetListenerCount(), 1);
+    EXPECT_EQ(row->openButton->onClick.GetListenerCount(), 0);
     EXPECT_EQ(row->pictureRequest().requestedName(), "");
 }
 

@@ -66,7 +66,7 @@ protected:
                 .title = "<b>Win</b> three",
                 .rewardKind = std::string(texts::kRewardKindTexts[5]),
                 .rewardAmount = 1500,
-                .goalJson = R"({"wins": 5, "kind": "match"})"};
+                .goalJson = R"({"wins": 5, "losses": 2})"};
     }
     // The web API client and the list screen, with the service on the loopback server.
     RecordListScreen* MakeScreen() {
@@ -112,7 +112,7 @@ TEST_F(RecordActionRowTest, UnknownKindsAndBadNumberTextsLeaveTheirPartsOrShowZe
     task.taskKind = "monthly";
     task.rewardKind = "gems";
     task.progressJson = "[3]";
-    task.goalJson = "not json";
+    task.goalJson = R"({"wins": 5, "kind": "match"})";  // every member must be a whole number
     Sprite* before = row->rewardImage->sprite();
     row->SetData(task);
     EXPECT_EQ(row->kindText->text(), "prefab kind");
@@ -191,11 +191,23 @@ TEST_F(RecordActionRowTest, WithoutAListScreenOrAWebClientTheClaimWarns) {
     EXPECT_TRUE(log.Contains(FormatText(texts::kTaskRowNoScreen, {"31"})));
     EXPECT_FALSE(row->submitting());
 
-    GameObject::Create("Screen")->AddComponent<RecordListScreen>();  // no ApiService
+    RecordListScreen* screen =
+        GameObject::Create("Screen")->AddComponent<RecordListScreen>();  // no ApiService
     row->claimButton->onClick.Invoke();
     EXPECT_TRUE(log.Contains(screens_texts::kSelectionNoApi));
     EXPECT_FALSE(row->submitting());
     EXPECT_EQ(buttonImage->sprite(), row->claimSprite.Get());
+
+    // A screen hidden after it woke cannot run the request: refused at once, so the row can claim again.
+    GameObject::Create("Api")->AddComponent<ApiService>();
+    ApiService::SetBaseAddress(server.Url(""));
+    screen->gameObject()->SetActive(false);
+    row->claimButton->onClick.Invoke();
+    EXPECT_TRUE(log.Contains(screens_texts::kSelectionInactive));
+    EXPECT_FALSE(row->submitting());
+    EXPECT_TRUE(log.Errors().empty());
+    Steps(2);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(RecordActionRowTest, WithoutItsPartsTheRowWarnsAndChangesNothing) {

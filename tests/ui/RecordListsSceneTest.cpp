@@ -104,8 +104,8 @@ TEST_F(RecordListsInEntryScene, EachRowIsWiredAndFills) {
     StatRecordRow* stat = Only<StatRecordRow>();
     ASSERT_NE(stat, nullptr);
     stat->SetData({.name = "Ash", .positionBefore = 4, .positionNow = 2}, 1, "");
-    EXPECT_TRUE(stat->trendImage->gameObject()->activeSelf());
-    EXPECT_EQ(stat->trendImage->sprite(), stat->fallingSprite.Get());
+    EXPECT_TRUE(stat->TrendImage->gameObject()->activeSelf());
+    EXPECT_EQ(stat->TrendImage->sprite(), stat->fallingSprite.Get());
 
     EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
     EXPECT_TRUE(log.Errors().empty());

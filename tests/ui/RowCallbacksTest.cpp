@@ -1,5 +1,5 @@
 // The pieces every list row shares: one click listener per row button, the latest-only picture request,
-// the badge choice, and the fixed-culture number, date and JSON-number texts.
+// the badge choice, and the fixed-culture number and date texts.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -66,6 +66,27 @@ TEST_F(RowCallbacksTest, ARefilledRowClicksOnceAndKeepsOtherListeners) {
     click.Bind(other, [] {});
     Object::DestroyImmediate(other->gameObject());
     click.Bind(nullptr, [] {});
+    EXPECT_FALSE(click.bound());
+}
+
+TEST_F(RowCallbacksTest, ARowThatOwnsItsButtonClearsItsCodeListenersButNotItsSceneListeners) {
+    auto* button = GameObject::CreateUI("Open")->AddComponent<Button>();
+    button->onClick.persistentCalls().push_back({button, "Tap"});  // wired in the scene file
+    int others = 0;
+    button->onClick.AddListener([&] { ++others; });
+    RowClickListener click;
+    int first = 0, second = 0;
+    click.BindOnly(button, [&] { ++first; });
+    click.BindOnly(button, [&] { ++second; });
+    EXPECT_EQ(button->onClick.GetListenerCount(), 1);
+    EXPECT_EQ(button->onClick.GetPersistentEventCount(), 1);
+    button->onClick.persistentCalls().clear();
+    button->onClick.Invoke();
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    click.BindOnly(nullptr, [] {});
+    EXPECT_EQ(button->onClick.GetListenerCount(), 0);
     EXPECT_FALSE(click.bound());
 }
 
@@ -214,43 +235,13 @@ TEST(RowFormat, DaysAreWholeUtcDaysAndNeverOffByTheTimeZone) {
     EXPECT_EQ(WholeDaysSince("nonsense", now), std::nullopt);
 }
 
-TEST_F(RowCallbacksTest, TheDaysTextIsEmptyWithOneWarningForAnUnknownDate) {
+TEST_F(RowCallbacksTest, AnUnknownDateShowsZeroDaysWithOneWarning) {
     const std::int64_t now = Utc(2026, 12, 31, 12);
     EXPECT_EQ(DaysText("2026-12-28 12:00:00", now), FormatText(texts::kRowDaysFormat, {"3"}));
     EXPECT_TRUE(log.Entries().empty());
-    EXPECT_EQ(DaysText("31.12.2026", now), "");
+    EXPECT_EQ(DaysText("31.12.2026", now), FormatText(texts::kRowDaysFormat, {"0"}));
     EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
     EXPECT_TRUE(log.Contains(FormatText(texts::kRowBadDate, {"10"})));
-}
-
-TEST_F(RowCallbacksTest, JsonNumbersReadTheFirstMemberOrGiveZeroWithOneWarning) {
-    struct Case {
-        const char* json;
-        int value;
-        bool warns;
-    };
-    const Case cases[] = {
-        {R"({"done": 3})", 3, false},
-        {R"({"done": 3, "label": "steps"})", 3, false},
-        {R"({"done": 4.0})", 4, false},
-        {R"({"done": -2})", -2, false},
-        {"", 0, false},
-        {"{}", 0, false},
-        {R"({"label": "steps", "done": 3})", 0, true},
-        {R"({"done": 2.5})", 0, true},
-        {R"({"done": 99999999999})", 0, true},
-        {R"({"done": "3"})", 0, true},
-        {"[3]", 0, true},
-        {"3", 0, true},
-        {"{\"done\": ", 0, true},
-        {"null", 0, true},
-    };
-    for (const Case& c : cases) {
-        log.Clear();
-        EXPECT_EQ(FirstMemberNumber(c.json), c.value) << c.json;
-        EXPECT_EQ(log.Entries(LogLevel::Warning).size(), c.warns ? 1u : 0u) << c.json;
-        EXPECT_TRUE(log.Errors().empty()) << c.json;
-    }
 }
 
 }  // namespace

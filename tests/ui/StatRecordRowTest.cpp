@@ -30,7 +30,7 @@ protected:
         row->positionText = text("Position");
         row->countText = text("Count");
         row->valueText = text("Value");
-        row->trendImage = GameObject::CreateUI("Trend", root->transform())->AddComponent<Image>();
+        row->TrendImage = GameObject::CreateUI("Trend", root->transform())->AddComponent<Image>();
         row->risingSprite = MakeSprite();
         row->fallingSprite = MakeSprite();
     }
@@ -47,7 +47,7 @@ protected:
                 .positionBefore = before,
                 .positionNow = now};
     }
-    bool TrendShown() const { return row->trendImage->gameObject()->activeSelf(); }
+    bool TrendShown() const { return row->TrendImage->gameObject()->activeSelf(); }
 
     StatRecordRow* row = nullptr;
 };
@@ -80,7 +80,7 @@ TEST_F(StatRecordRowTest, TheTrendFollowsThePositionsAndKeepsItsStateWhenOneIsUn
         row->SetData(Record(c.before, c.now), 1, "");
         SCOPED_TRACE(testing::Message() << c.before << " -> " << c.now);
         EXPECT_EQ(TrendShown(), c.shown);
-        EXPECT_EQ(row->trendImage->sprite(), c.sprite);
+        EXPECT_EQ(row->TrendImage->sprite(), c.sprite);
     }
 }
 
@@ -102,8 +102,8 @@ TEST_F(StatRecordRowTest, WithoutItsTextsTheRowWarnsAndChangesNothing) {
     row->valueText = nullptr;
     row->SetData(Record(5, 3), 1, "");
     EXPECT_EQ(row->nameText->text(), "");
-    EXPECT_TRUE(row->trendImage->gameObject()->activeSelf());
-    EXPECT_EQ(row->trendImage->sprite(), nullptr);
+    EXPECT_TRUE(row->TrendImage->gameObject()->activeSelf());
+    EXPECT_EQ(row->TrendImage->sprite(), nullptr);
     EXPECT_TRUE(log.Contains(texts::kStatRowNoTexts));
 }
 

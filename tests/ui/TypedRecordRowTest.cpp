@@ -137,12 +137,15 @@ TEST_F(SmallRowsTest, ProfileRowsOpenTheirRecordOnceAfterARebind) {
     auto* row = root->AddComponent<ProfileListRow>();
     row->label = Text(root, "Label");
     row->openButton = root->AddComponent<Button>();
+    int stale = 0;
+    row->openButton->onClick.AddListener([&] { ++stale; });  // binding clears the button's code listeners
     row->BindClick({.firstText = "Old", .secondText = "x"});
     row->BindClick({.firstText = "<b>Ash</b>", .secondText = "Moor"});
     EXPECT_EQ(row->label->text(), "<b>Ash</b>");
     EXPECT_FALSE(row->label->richText());
     EXPECT_EQ(row->openButton->onClick.GetListenerCount(), 1);
     row->openButton->onClick.Invoke();
+    EXPECT_EQ(stale, 0);
     ASSERT_TRUE(view->shownRecord().has_value());
     EXPECT_EQ(view->shownRecord()->firstText, "<b>Ash</b>");
     EXPECT_TRUE(view->summaryPanel->activeSelf());
