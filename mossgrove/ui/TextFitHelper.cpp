@@ -27,6 +27,10 @@ TextFitHelper* TextFitHelper::Instance() {
     return Singleton<TextFitHelper>::Get();
 }
 
+void TextFitHelper::SetInstance(TextFitHelper* helper) {
+    Singleton<TextFitHelper>::Set(helper);
+}
+
 void TextFitHelper::Awake() {
     Singleton<TextFitHelper>::Claim(this, WakeRule::Overwrite);
 }

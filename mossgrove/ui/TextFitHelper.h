@@ -18,6 +18,8 @@ namespace mossgrove {
 class TextFitHelper : public engine::MonoBehaviour {
 public:
     static TextFitHelper* Instance();
+    // Stores `helper` as the instance, as a wake does (the last one stored wins).
+    static void SetInstance(TextFitHelper* helper);
 
     // Sets `value` on `text` and, when it wraps into two or more lines in the text's rect, replaces it with
     // those lines in reverse order, joined without a separator. A null text or a blank value does nothing.

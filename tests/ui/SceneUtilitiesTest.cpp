@@ -80,6 +80,8 @@ TEST_F(SceneUtilitiesTest, WrappedLinesComeBackInReverseOrder) {
     // The helper that woke last is the instance.
     auto* later = GameObject::Create("TextFit2")->AddComponent<TextFitHelper>();
     EXPECT_EQ(TextFitHelper::Instance(), later);
+    TextFitHelper::SetInstance(helper);
+    EXPECT_EQ(TextFitHelper::Instance(), helper);
 }
 
 // ---- Screen awake keeper ----
