@@ -301,6 +301,10 @@ void CollectionGrid::FillItemViews(const CollectionItemRecord& record) {
     });
 }
 
+void CollectionGrid::FillItemViewsCallback(const CollectionItemRecord& record) {
+    if (CollectionGrid* grid = Instance()) grid->FillItemViews(record);
+}
+
 void CollectionGrid::ShowSelectedItem(const CollectionItemRecord* record) {
     int id = record && record->id > 0 ? record->id : 0;
     if (previewImage) previewImage->SetSprite(id > 0 ? GetIcon(id) : defaultIcon.Get());

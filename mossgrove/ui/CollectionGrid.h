@@ -102,6 +102,8 @@ public:
 
     // The click of an owned cell: highlights it and binds the equip button to it (the preview stays).
     void FillItemViews(const CollectionItemRecord& record);
+    // An owned cell's click listener: FillItemViews on the grid's instance (nothing without one).
+    static void FillItemViewsCallback(const CollectionItemRecord& record);
     // The preview of a record (null: no item).
     void ShowSelectedItem(const CollectionItemRecord* record);
     void ApplyLoadResponse(const CollectionResponse& response);
