@@ -118,6 +118,7 @@ public:
     bool SetSlot(int slotType, int itemId);
     // Takes the record as slotRecord (null: nothing) and refreshes the slot views and the bonus.
     void ApplySlotRecord(const EquipSlotsRecord* record);
+    // Shows slot 1 to 6 as empty on the upgrade-slot view and hides its icon on the stats panel.
     void ClearSlotView(int slotNumber);
     void SetSlotView(int slotNumber, int itemId);
 
