@@ -72,35 +72,43 @@ void AssetRegistry::Awake() {
 // ---- The sprite index ----
 
 void AssetRegistry::BuildIndex(const std::vector<SequenceGroup>& groups) {
-    SequenceIndex index;
+    SequenceMap index;
     for (const SequenceGroup& group : groups) index[group.key] = group.items;
-    index_ = std::move(index);
+    SequenceIndex = std::move(index);
 }
 
 void AssetRegistry::ClearIndex() {
-    index_.reset();
+    SequenceIndex.reset();
 }
 
 Sprite* AssetRegistry::FindSprite(std::string_view key, int number) {
-    if (!index_) return nullptr;
-    auto group = index_->find(key);
-    return group == index_->end() ? nullptr : FindNumbered(group->second, number);
+    if (!SequenceIndex) return nullptr;
+    auto group = SequenceIndex->find(key);
+    return group == SequenceIndex->end() ? nullptr : FindNumbered(group->second, number);
 }
 
 void AssetRegistry::FindEntryAndNext(std::string_view key, int number, Sprite*& current, Sprite*& next) {
     current = nullptr;
     next = nullptr;
-    if (!index_) return;
-    auto group = index_->find(key);
-    if (group == index_->end()) return;
+    if (!SequenceIndex) return;
+    auto group = SequenceIndex->find(key);
+    if (group == SequenceIndex->end()) return;
     current = FindNumbered(group->second, number);
-    if (number < std::numeric_limits<int>::max()) next = FindNumbered(group->second, number + 1);
+    const std::vector<SequenceItem>& items = group->second;
+    auto following = std::find_if(items.begin(), items.end(), [number](const SequenceItem& item) {
+        return NextNumberPredicate(item, number);
+    });
+    if (following != items.end()) next = following->sprite.Get();
 }
 
 // ---- Entries ----
 
-bool AssetRegistry::IsClaimable(const RegistryEntry& entry) {
+bool AssetRegistry::StatusOnePredicate(const RegistryEntry& entry) {
     return entry.status == 1 && entry.claimed == 0;
+}
+
+bool AssetRegistry::NextNumberPredicate(const SequenceItem& item, int number) {
+    return number < std::numeric_limits<int>::max() && item.number == number + 1;
 }
 
 bool AssetRegistry::CompareEntries(const RegistryEntry& a, const RegistryEntry& b) {
@@ -115,8 +123,8 @@ void AssetRegistry::SortRecords(std::vector<RegistryEntry>& entries) {
 }
 
 const std::vector<Ref<GameObject>>* AssetRegistry::RowsOf(int id) const {
-    auto it = rowsById_.find(id);
-    return it == rowsById_.end() ? nullptr : &it->second;
+    auto it = rowsById.find(id);
+    return it == rowsById.end() ? nullptr : &it->second;
 }
 
 void AssetRegistry::RequestAll() {
@@ -159,7 +167,7 @@ void AssetRegistry::RebuildRows(std::vector<RegistryEntry>& list) {
     }
     for (const Ref<engine::Transform>& container : rowContainers)
         if (container) ThemeCatalog::DestroyChildren(container.Get());
-    rowsById_.clear();
+    rowsById.clear();
     SortRecords(list);
     bool missingView = false;
     for (const RegistryEntry& entry : list) {
@@ -171,11 +179,11 @@ void AssetRegistry::RebuildRows(std::vector<RegistryEntry>& list) {
                 view->Setup(&entry);
             else
                 missingView = true;
-            rowsById_[entry.id].push_back(row);
+            rowsById[entry.id].push_back(row);
         }
     }
     if (missingView) Log::Warning(std::string(texts::kRegistryRowWithoutView), this);
-    long claimable = std::count_if(list.begin(), list.end(), IsClaimable);
+    long claimable = std::count_if(list.begin(), list.end(), StatusOnePredicate);
     if (claimBadge) claimBadge->SetActive(claimable > 0);
 }
 
@@ -187,10 +195,12 @@ void AssetRegistry::RequestById(int id, TextCallback onSuccess, TextCallback onE
         [self, id, onSuccess, onError](const RegistryEntryReply& reply) {
             if (self) self->OnListResponse(id, reply, onSuccess, onError);
         },
-        // The request routine has logged the failure.
-        [onError](const std::string&) {
-            if (onError) onError(std::string(texts::kRegistryFailedText));
-        }));
+        [onError](const std::string&) { OnRequestError(onError); }));
+}
+
+// The request routine has logged the failure with its text; the caller gets a fixed one.
+void AssetRegistry::OnRequestError(const TextCallback& onError) {
+    if (onError) onError(std::string(texts::kRegistryFailedText));
 }
 
 void AssetRegistry::OnListResponse(int id, const RegistryEntryReply& reply, const TextCallback& onSuccess,
@@ -259,7 +269,7 @@ void AssetRegistry::ApplySiblingOrder() {
 }
 
 void AssetRegistry::RefreshBadge() {
-    long claimable = std::count_if(records.begin(), records.end(), IsClaimable);
+    long claimable = std::count_if(records.begin(), records.end(), StatusOnePredicate);
     if (claimBadge) claimBadge->SetActive(claimable > 0);
 }
 

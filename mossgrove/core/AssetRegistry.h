@@ -51,7 +51,7 @@ struct SequenceGroup {
 class AssetRegistry : public engine::MonoBehaviour {
 public:
     using TextCallback = std::function<void(const std::string& text)>;
-    using SequenceIndex = std::map<std::string, std::vector<SequenceItem>, std::less<>>;
+    using SequenceMap = std::map<std::string, std::vector<SequenceItem>, std::less<>>;
 
     static constexpr float kPopupSeconds = 0.7f;
     // The collection load a claim starts.
@@ -67,7 +67,6 @@ public:
     static void BuildIndex(const std::vector<SequenceGroup>& groups);
     // Back to no index (as before the first wake).
     static void ClearIndex();
-    static const std::optional<SequenceIndex>& sequenceIndex() { return index_; }
     // The sprite of the first item numbered `number` under `key`; null without an index, key or item.
     static engine::Sprite* FindSprite(std::string_view key, int number);
     // The sprites of `number` and `number` + 1 under `key` (each null when absent).
@@ -76,8 +75,10 @@ public:
 
     // ---- Entries ----
 
-    // Status 1 and not claimed.
-    static bool IsClaimable(const RegistryEntry& entry);
+    // Claimable: status 1 and not claimed.
+    static bool StatusOnePredicate(const RegistryEntry& entry);
+    // The item that follows `number` in its sequence (numbered number + 1; none follows the largest int).
+    static bool NextNumberPredicate(const SequenceItem& item, int number);
     // Rank (claimable 0, in progress 1, the rest 2), then title, byte-wise.
     static bool CompareEntries(const RegistryEntry& a, const RegistryEntry& b);
     static void SortRecords(std::vector<RegistryEntry>& entries);
@@ -96,7 +97,7 @@ public:
     void ApplySiblingOrder();
     void RefreshBadge();
 
-    // The rows of an entry id, one per container, in container order.
+    // The rows of an entry id, one per container, in container order; null when it has none.
     const std::vector<engine::Ref<engine::GameObject>>* RowsOf(int id) const;
 
     // ---- Scene references and state ----
@@ -111,7 +112,12 @@ public:
     engine::Ref<engine::GameObject> rewardPrefab;  // carries a RewardLabelView
     engine::Ref<engine::Object> linkedObject;      // set in the scene; nothing reads it
     std::vector<engine::Ref<ExpandableTab>> tabSiblings;
+    // Every row built for an entry id, one per container (an id listed twice has the rows of both).
+    std::map<int, std::vector<engine::Ref<engine::GameObject>>> rowsById;
     std::vector<RegistryEntry> records;
+
+    // The sprite index; none until the first wake.
+    static inline std::optional<SequenceMap> SequenceIndex;
 
 protected:
     void Awake() override;
@@ -121,13 +127,10 @@ private:
     void OnAllFailed();
     void OnListResponse(int id, const RegistryEntryReply& reply, const TextCallback& onSuccess,
                         const TextCallback& onError);
+    static void OnRequestError(const TextCallback& onError);
     void ShowRewardPopup(const RegistryEntry& entry);
 
-    // Every row built for an entry id, one per container (an id listed twice has the rows of both).
-    std::map<int, std::vector<engine::Ref<engine::GameObject>>> rowsById_;
     engine::Coroutine listRequest_;
-
-    static inline std::optional<SequenceIndex> index_;
 };
 
 }  // namespace mossgrove

@@ -301,6 +301,10 @@ void CollectionGrid::FillItemViews(const CollectionItemRecord& record) {
     });
 }
 
+void CollectionGrid::FillItemViewsCallback(const CollectionItemRecord& record) {
+    if (CollectionGrid* grid = Instance()) grid->FillItemViews(record);
+}
+
 void CollectionGrid::ShowSelectedItem(const CollectionItemRecord* record) {
     int id = record && record->id > 0 ? record->id : 0;
     if (previewImage) previewImage->SetSprite(id > 0 ? GetIcon(id) : defaultIcon.Get());
@@ -454,11 +458,13 @@ engine::Image* StatsIcon(int n) {
 }  // namespace
 
 void CollectionGrid::ClearSlotView(int n) {
-    engine::Transform* slot = SlotTransform(n);
-    if (!slot) return;
-    child_lookup::Activate(child_lookup::Child(slot->gameObject(), screens_texts::kSlotEmptyChild));
-    if (GameObject* filled = child_lookup::Child(slot->gameObject(), screens_texts::kSlotFilledChild))
-        filled->SetActive(false);
+    if (engine::Transform* slot = SlotTransform(n)) {
+        child_lookup::Activate(child_lookup::Child(slot->gameObject(), screens_texts::kSlotEmptyChild));
+        if (GameObject* filled = child_lookup::Child(slot->gameObject(), screens_texts::kSlotFilledChild))
+            filled->SetActive(false);
+    }
+    // The stats panel's icon goes too, or it would keep showing the item that left the slot.
+    if (engine::Image* icon = StatsIcon(n)) icon->gameObject()->SetActive(false);
 }
 
 void CollectionGrid::SetSlotView(int n, int itemId) {

@@ -102,6 +102,8 @@ public:
 
     // The click of an owned cell: highlights it and binds the equip button to it (the preview stays).
     void FillItemViews(const CollectionItemRecord& record);
+    // An owned cell's click listener: FillItemViews on the grid's instance (nothing without one).
+    static void FillItemViewsCallback(const CollectionItemRecord& record);
     // The preview of a record (null: no item).
     void ShowSelectedItem(const CollectionItemRecord* record);
     void ApplyLoadResponse(const CollectionResponse& response);
@@ -116,6 +118,7 @@ public:
     bool SetSlot(int slotType, int itemId);
     // Takes the record as slotRecord (null: nothing) and refreshes the slot views and the bonus.
     void ApplySlotRecord(const EquipSlotsRecord* record);
+    // Shows slot 1 to 6 as empty on the upgrade-slot view and hides its icon on the stats panel.
     void ClearSlotView(int slotNumber);
     void SetSlotView(int slotNumber, int itemId);
 

@@ -67,9 +67,8 @@ void OwnedItemView::Fill(const CollectionItemRecord& record) {
     if (boundButton_) boundButton_->onClick.RemoveListener(selectListener_);
     boundButton_ = nullptr;
     if (!selectButton) return;
-    selectListener_ = selectButton->onClick.AddListener([record] {
-        if (CollectionGrid* grid = CollectionGrid::Instance()) grid->FillItemViews(record);
-    });
+    selectListener_ =
+        selectButton->onClick.AddListener([record] { CollectionGrid::FillItemViewsCallback(record); });
     boundButton_ = selectButton;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,14 @@ TEST_F(AssetRegistryTest, TheIndexAnswersSpritesAndFollowsTheRegistryThatWokeLas
     Sprite* other = MakeSprite();
     AssetRegistry::BuildIndex({SequenceGroup{"k", {{1, medal}}}, SequenceGroup{"k", {{1, other}}}});
     EXPECT_EQ(AssetRegistry::FindSprite("k", 1), other);
+
+    // Nothing follows the largest number (no wrap to the smallest).
+    constexpr int kMax = std::numeric_limits<int>::max();
+    AssetRegistry::BuildIndex(
+        {SequenceGroup{"edge", {{kMax, medal}, {std::numeric_limits<int>::min(), other}}}});
+    AssetRegistry::FindEntryAndNext("edge", kMax, current, next);
+    EXPECT_EQ(current, medal);
+    EXPECT_EQ(next, nullptr);
 
     // A second registry removes itself, but its groups replace the index.
     GameObject* second = GameObject::Create("second");

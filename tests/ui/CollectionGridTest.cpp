@@ -399,6 +399,8 @@ TEST_F(CollectionGridTest, ARefusedOrFailedEquipPutsTheSlotsBackAndLogsOnce) {
         EXPECT_EQ(grid->slotRecord.slot4, 0) << c.body;
         EXPECT_TRUE(SlotShowsFilled(2));
         EXPECT_TRUE(SlotShowsEmpty(4));
+        EXPECT_TRUE(stats->slotIcons[1]->gameObject()->activeSelf());
+        EXPECT_FALSE(stats->slotIcons[3]->gameObject()->activeSelf());  // the emptied slot's icon goes
         EXPECT_EQ(stats->equipmentBonus, 2);
         EXPECT_EQ(grid->previewImage->sprite(), grid->defaultIcon.Get());
         EXPECT_TRUE(grid->equipButton->interactable());
