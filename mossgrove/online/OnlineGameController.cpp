@@ -60,11 +60,11 @@ void OnlineGameController::ShowRoomPanel(const ListingRecord& record) {
 }
 
 void OnlineGameController::BeginLocalTurn(std::string_view kind) {
-    turnKind = std::string(kind);
-    isLocalTurn = true;
+    TurnKind = std::string(kind);
+    IsLocalTurn = true;
 }
 
-void OnlineGameController::EndLocalTurn() { isLocalTurn = false; }
+void OnlineGameController::EndLocalTurn() { IsLocalTurn = false; }
 
 void OnlineGameController::SubscribeSocketEvents(SocketManager& socket) {
     socket.On(std::string(online_texts::kEvtPong), &OnlineGameController::OnPongEvent);

@@ -67,8 +67,8 @@ public:
 
     // The local player's turn and its kind (online_texts::kTurnKindCell or kTurnKindNumber): set by
     // BeginLocalTurn, cleared by EndLocalTurn. Main thread only.
-    static inline bool isLocalTurn = false;
-    static inline std::string turnKind;
+    static inline bool IsLocalTurn = false;
+    static inline std::string TurnKind;
     void BeginLocalTurn(std::string_view kind);
     void EndLocalTurn();
 

@@ -43,7 +43,7 @@ void BoardCellButton::FadeHighlight(float alpha) {
 }
 
 void BoardCellButton::HighlightOn() {
-    if (OnlineGameController::isLocalTurn && highlightGroup) FadeHighlight(1.0f);
+    if (OnlineGameController::IsLocalTurn && highlightGroup) FadeHighlight(1.0f);
 }
 
 void BoardCellButton::HighlightOff() {
@@ -55,12 +55,12 @@ int BoardCellButton::CellNumber() const {
 }
 
 void BoardCellButton::Choose() {
-    if (!OnlineGameController::isLocalTurn) return;
+    if (!OnlineGameController::IsLocalTurn) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(0);
     const int cell = CellNumber();
     engine::Log::Info(FormatText(texts::kCellChosen, {std::to_string(cell)}), this);
 
-    const std::string& kind = OnlineGameController::turnKind;
+    const std::string& kind = OnlineGameController::TurnKind;
     const bool asCell = kind == online_texts::kTurnKindCell;
     if (!asCell && kind != online_texts::kTurnKindNumber) return;
     SocketManager* socket = SocketManager::Instance();

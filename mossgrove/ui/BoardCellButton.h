@@ -6,7 +6,7 @@
 //   turn kind "cell"    ui_texts::kEvtCellChosen with {"choice": {"cell": n}}
 //   turn kind "number"  ui_texts::kEvtNumberChosen with n
 //   any other kind      nothing is sent (the cue and the log line still happen)
-// The turn is read from OnlineGameController::isLocalTurn and turnKind. Without a socket manager: one
+// The turn is read from OnlineGameController::IsLocalTurn and TurnKind. Without a socket manager: one
 // warning, nothing sent. Main thread only.
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"

@@ -1,7 +1,6 @@
 #include "ui/CountdownLabel.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,10 +9,9 @@
 #include "core/TextFormat.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Time.h"
-#include "ui/RowFormat.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/ui/TextMeshProUGUI.h"
+#include "ui/RowFormat.h"
 #include "ui/UiTexts.h"
 
 namespace mossgrove {
@@ -59,8 +57,7 @@ void CountdownLabel::StartCountdown(std::int64_t unixSeconds) {
         return;
     }
     targetUnixSeconds = unixSeconds;
-    startUtcMicros_ = UtcNowMicros();
-    startRealtime_ = engine::Time::realtimeSinceStartupAsDouble();
+    targetTime = std::chrono::sys_seconds(std::chrono::seconds(unixSeconds));
     InvokeRepeating(kTickMethod, 0.0f, 1.0f);
 }
 
@@ -79,6 +76,7 @@ void CountdownLabel::StartCountdown(const engine::Json& serverValue) {
 void CountdownLabel::RefuseTarget(std::string_view line) {
     engine::Log::Warning(line, this);
     targetUnixSeconds = 0;
+    targetTime = {};
     ShowRemaining(0);
 }
 
@@ -87,10 +85,9 @@ bool CountdownLabel::IsTicking() const {
 }
 
 void CountdownLabel::Tick() {
-    const double elapsed = engine::Time::realtimeSinceStartupAsDouble() - startRealtime_;
-    const std::int64_t nowMicros = startUtcMicros_ + static_cast<std::int64_t>(std::llround(elapsed * 1e6));
-    // Both ends are within the representable dates, so the difference cannot overflow.
-    const std::int64_t remainingMicros = targetUnixSeconds * kMicrosPerSecond - nowMicros;
+    // The target is within the representable dates, so neither the product nor the difference overflows.
+    const std::int64_t remainingMicros =
+        targetTime.time_since_epoch().count() * kMicrosPerSecond - UtcNowMicros();
     if (remainingMicros <= 0) {
         CancelInvoke(kTickMethod);
         ShowRemaining(0);
@@ -108,8 +105,8 @@ std::string CountdownLabel::TimeText(std::int64_t seconds) {
     const auto hours = static_cast<int>(seconds / 3600 % 24);
     const auto minutes = static_cast<int>(seconds / 60 % 60);
     const auto secs = static_cast<int>(seconds % 60);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, secs);
+    char text[32];
+    std::snprintf(text, sizeof text, texts::kCountdownTimeFormat, hours, minutes, secs);
     return text;
 }
 

@@ -5,11 +5,11 @@
 //
 //   if (auto* countdown = CountdownLabel::Instance()) countdown->StartCountdown(record.endsAt);
 //
-// The wall clock is read once when a countdown starts; from then on the engine's real-time clock moves it on,
-// so a change of the system clock does not make a running countdown jump. A target outside the dates the
-// game can show (before the year 1 or after 9999), or one that is not a whole number, is bad server input:
-// one warning, and the label shows zero without ticking. One per scene: the first copy to wake stays, later
-// copies remove their object. Main thread only.
+// Every tick reads the current UTC time (UtcNowMicros of ui/RowFormat.h, which tests pin). A target outside
+// the dates the game can show (before the year 1 or after 9999), or one that is not a whole number, is bad
+// server input: one warning, and the label shows zero without ticking. One per scene: the first copy to wake
+// stays, later copies remove their object. Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +49,7 @@ public:
     std::int64_t targetUnixSeconds = 0;
     std::vector<engine::Ref<engine::TextMeshProUGUI>> dayTexts;
     std::vector<engine::Ref<engine::TextMeshProUGUI>> timeTexts;
+    std::chrono::sys_seconds targetTime{};  // targetUnixSeconds as a UTC moment
 
 protected:
     void Awake() override;
@@ -56,9 +57,6 @@ protected:
 private:
     void ShowRemaining(std::int64_t seconds);
     void RefuseTarget(std::string_view line);
-
-    std::int64_t startUtcMicros_ = 0;  // wall clock at StartCountdown
-    double startRealtime_ = 0;         // engine real time at StartCountdown
 };
 
 }  // namespace mossgrove

@@ -11,6 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/TextMeshProUGUI.h"
+#include "ui/CallbackBodies.h"
 #include "ui/RemoteImageCache.h"
 #include "ui/RemoteImageView.h"
 #include "ui/UiTexts.h"
@@ -78,9 +79,8 @@ engine::Routine RoomPlayersView::RotationRoutine() {
     }
     RunningFlagGuard guard(this);
 
-    const std::string localId = std::to_string(PlayerStore::playerId);
     auto local = std::find_if(roomPlayers.begin(), roomPlayers.end(),
-                              [&](const UserEntry& p) { return std::to_string(p.id) == localId; });
+                              IdStringEquals(&UserEntry::id, std::to_string(PlayerStore::playerId)));
     engine::Transform* localSlot = slots.empty() ? nullptr : slots[0].Get();
     if (localSlot && localSlot->childCount() == 0 && local != roomPlayers.end())
         FillRow(engine::Instantiate(rowPrefab.Get(), localSlot, false), *local);

@@ -820,6 +820,7 @@ inline constexpr std::string_view kLatencyWaiting = "Latency label: no connected
 
 // Day texts show whole days in decimal digits; time texts hours, minutes and seconds as "HH:MM:SS" (two
 // digits each, 0-9 digits whatever the culture).
+inline constexpr char kCountdownTimeFormat[] = "%02d:%02d:%02d";  // hours, minutes, seconds
 inline constexpr std::string_view kCountdownOutOfRange =
     "Countdown: target time {} is outside the representable dates; no countdown";
 inline constexpr std::string_view kCountdownUnreadable =

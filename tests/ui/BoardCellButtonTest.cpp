@@ -49,13 +49,13 @@ protected:
         log.Clear();
     }
     ~BoardCellButtonTest() override {
-        OnlineGameController::isLocalTurn = false;
-        OnlineGameController::turnKind.clear();
+        OnlineGameController::IsLocalTurn = false;
+        OnlineGameController::TurnKind.clear();
     }
 
     static void Turn(bool local, std::string_view kind) {
-        OnlineGameController::isLocalTurn = local;
-        OnlineGameController::turnKind = std::string(kind);
+        OnlineGameController::IsLocalTurn = local;
+        OnlineGameController::TurnKind = std::string(kind);
     }
     // Sends a probe after whatever was sent before and waits for it: what the peer has then is all of it.
     std::vector<PeerJson> AllReceived(std::string_view eventName) {

@@ -10,6 +10,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "support/EngineTest.h"
 #include "ui/CountdownLabel.h"
@@ -22,8 +23,9 @@ namespace texts = mossgrove::ui_texts;
 
 namespace {
 
-// The wall clock is pinned half a second before a whole Unix second, so that a target `seconds` after that
-// second leaves `seconds` and a half at the first tick.
+// The wall clock starts half a second before a whole Unix second, so that a target `seconds` after that
+// second leaves `seconds` and a half at the first tick; it then runs with the manual clock, plus any jump a
+// test makes.
 constexpr std::int64_t kWholeSecond = 1'798'675'200;  // 2026-12-31 00:00:00 UTC
 
 std::int64_t NextWholeSecond() { return kWholeSecond; }
@@ -31,7 +33,10 @@ std::int64_t NextWholeSecond() { return kWholeSecond; }
 class CountdownLabelTest : public testing_support::EngineTest {
 protected:
     CountdownLabelTest() {
-        SetUtcNowSource([] { return kWholeSecond * 1'000'000 - 500'000; });
+        SetUtcNowSource([this] {
+            return kWholeSecond * 1'000'000 - 500'000 + clockJumpMicros +
+                   std::llround(Time::realtimeSinceStartupAsDouble() * 1e6);
+        });
         GameObject* object = GameObject::CreateUI("Countdown");
         label = object->AddComponent<CountdownLabel>();
         for (int i = 0; i < 2; ++i) {
@@ -54,6 +59,7 @@ protected:
     ~CountdownLabelTest() override { SetUtcNowSource({}); }
 
     CountdownLabel* label = nullptr;
+    std::int64_t clockJumpMicros = 0;
 };
 
 TEST_F(CountdownLabelTest, DaysAndTimeLeftAreTruncatedAndTickOncePerSecond) {
@@ -65,6 +71,19 @@ TEST_F(CountdownLabelTest, DaysAndTimeLeftAreTruncatedAndTickOncePerSecond) {
     EXPECT_EQ(Shown(), std::make_pair(std::string("1"), std::string("01:01:00")));
     runtime->RunFor(61.0);
     EXPECT_EQ(Shown(), std::make_pair(std::string("1"), std::string("00:59:59")));
+}
+
+TEST_F(CountdownLabelTest, EachTickReadsTheWallClockAgain) {
+    label->StartCountdown(NextWholeSecond() + 2 * 3600 + 10);
+    Step();
+    EXPECT_EQ(Shown().second, "02:00:10");
+    clockJumpMicros = 3600LL * 1'000'000;  // the system clock is set an hour ahead
+    runtime->RunFor(1.0);
+    EXPECT_EQ(Shown().second, "01:00:09");
+    clockJumpMicros = 3 * 3600LL * 1'000'000;  // past the target: zero, and the ticking ends
+    runtime->RunFor(1.0);
+    EXPECT_EQ(Shown().second, "00:00:00");
+    EXPECT_FALSE(label->IsTicking());
 }
 
 TEST_F(CountdownLabelTest, ATargetInThePastShowsZeroOnceAndStops) {
@@ -86,7 +105,7 @@ TEST_F(CountdownLabelTest, TheCountdownStopsAtItsTarget) {
 TEST_F(CountdownLabelTest, ASecondStartReplacesTheRunningCountdown) {
     label->StartCountdown(NextWholeSecond() + 100);
     runtime->RunFor(2.0);
-    label->StartCountdown(NextWholeSecond() + 2 * 86400 + 10);
+    label->StartCountdown(NextWholeSecond() + 2 + 2 * 86400 + 10);  // two seconds have passed
     Step();
     EXPECT_EQ(Shown(), std::make_pair(std::string("2"), std::string("00:00:10")));
     runtime->RunFor(3.0);

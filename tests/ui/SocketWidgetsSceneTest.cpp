@@ -2,7 +2,7 @@
 // them, driven through the event system like a player would.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "core/TextFormat.h"
@@ -20,6 +20,7 @@
 #include "ui/ItemListBuilder.h"
 #include "ui/RemoteImageCache.h"
 #include "ui/RoomPlayersView.h"
+#include "ui/RowFormat.h"
 #include "ui/ThresholdColorLabel.h"
 #include "ui/UiTexts.h"
 
@@ -32,8 +33,8 @@ namespace {
 class SocketWidgetsInEntryScene : public testing_support::EntrySceneFixture {
 protected:
     ~SocketWidgetsInEntryScene() override {
-        OnlineGameController::isLocalTurn = false;
-        OnlineGameController::turnKind.clear();
+        OnlineGameController::IsLocalTurn = false;
+        OnlineGameController::TurnKind.clear();
     }
 };
 
@@ -57,10 +58,11 @@ TEST_F(SocketWidgetsInEntryScene, TheListsAndLabelsAreWired) {
 
     CountdownLabel* countdown = CountdownLabel::Instance();
     ASSERT_NE(countdown, nullptr);
-    using namespace std::chrono;
-    countdown->StartCountdown(duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + 1 +
-                              65);
+    constexpr std::int64_t kNow = 1'798'675'200;  // 2026-12-31 00:00:00 UTC
+    SetUtcNowSource([] { return kNow * 1'000'000 - 250'000; });
+    countdown->StartCountdown(kNow + 65);
     Step();
+    SetUtcNowSource({});
     EXPECT_EQ(countdown->dayTexts.at(0)->text(), "0");
     EXPECT_EQ(countdown->timeTexts.at(0)->text(), "00:01:05");
 }
@@ -87,8 +89,8 @@ TEST_F(SocketWidgetsInEntryScene, AClickOnABoardCellOnTheLocalTurnChoosesIt) {
     events->Click(centre);
     EXPECT_FALSE(log.Contains(FormatText(texts::kCellChosen, {"5"})));  // not the local turn
 
-    OnlineGameController::isLocalTurn = true;
-    OnlineGameController::turnKind = std::string(online_texts::kTurnKindNumber);
+    OnlineGameController::IsLocalTurn = true;
+    OnlineGameController::TurnKind = std::string(online_texts::kTurnKindNumber);
     events->PointerMove({1, 1});  // away, then back in: the pointer enters the cell on the local turn
     events->PointerMove(centre);
     runtime->RunFor(0.3);
