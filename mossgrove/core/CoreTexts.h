@@ -281,8 +281,8 @@ inline constexpr std::string_view kCuePopupNoManager =
 
 // The second shared creation value of record texts (the first is kDefaultPictureRef): reply texts such as the
 // status and message of the user-id reply start with it, so an absent member never reads as a service word.
-// The collection grid's fixed default text is the same text.
-inline constexpr std::string_view kRecordDefaultText = "unset";
+// It is the same text as the collection grid's fixed default text (ui_texts::kGridDefaultText).
+inline constexpr std::string_view kRecordDefaultText = "-";
 // ---- Asset registry ----
 
 inline constexpr std::string_view kRegistryListFailed = "Registry list failed: ";

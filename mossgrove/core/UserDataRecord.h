@@ -15,11 +15,11 @@
 
 namespace mossgrove {
 
-// One item the player owns.
+// One item the player owns. A text the reply leaves out keeps the shared record default.
 struct OwnedItemRecord {
     int id = 0;
-    std::string kind{};
-    std::string state{};
+    std::string kind{core_texts::kRecordDefaultText};
+    std::string state{core_texts::kRecordDefaultText};
     int flag = 0;  // 1 marks the item the shop shows as the player's current one
 };
 TERN_RECORD(OwnedItemRecord, id, kind, state, flag);

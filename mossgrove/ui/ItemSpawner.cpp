@@ -64,7 +64,7 @@ void SetTexts(const std::vector<engine::Ref<engine::TextMeshProUGUI>>& labels, c
 }
 
 std::string SummaryNumber(int value) {
-    return ThemeCatalog::NumberFormat.Format(value);
+    return FormatText(texts::kSummaryNumberFormat, {ThemeCatalog::NumberFormat.Format(value)});
 }
 
 }  // namespace
@@ -400,11 +400,7 @@ void ItemSpawner::FillItems(const SummaryRecord& summary) {
             const int id = entry.id;
             engine::Ref<ItemSpawner> self(this);
             button->onClick.AddListener([self, id] {
-                if (ModeSwitchView* popup = ModeSwitchView::Instance())
-                    popup->OpenPopup(id);
-                else
-                    engine::Log::Warning(FormatText(texts::kSummaryNoPopup, {std::to_string(id)}),
-                                         self.Get());
+                if (self) self->OnEntryClicked(id);
             });
         }
     }
@@ -417,6 +413,13 @@ void ItemSpawner::FillItems(const SummaryRecord& summary) {
         for (const auto& image : slot.images)
             if (image) image->SetSprite(ThemeCatalog::GetObjectByKey(entry.key));
     }
+}
+
+void ItemSpawner::OnEntryClicked(int id) {
+    if (ModeSwitchView* popup = ModeSwitchView::Instance())
+        popup->OpenPopup(id);
+    else
+        engine::Log::Warning(FormatText(texts::kSummaryNoPopup, {std::to_string(id)}), this);
 }
 
 void ItemSpawner::ShowOrHideForRecord(const SignInCountRecord& record) {

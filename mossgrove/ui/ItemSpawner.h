@@ -112,6 +112,9 @@ public:
     // summary's entries; slots beyond the entries keep what they show. A picture slot's button gets one
     // click listener, which opens the player popup for its entry.
     void FillItems(const SummaryRecord& summary);
+    // The click of a filled picture slot: opens the player popup for the entry's id (one warning without
+    // the popup).
+    void OnEntryClicked(int id);
     // Count 0 or less opens the second panel, more closes it.
     void ShowOrHideForRecord(const SignInCountRecord& record);
 

@@ -12,11 +12,13 @@
 // The prefix is a path, so the name is escaped as one path segment (RFC 3986: a space is %20, '/', '?', '#'
 // and '%' are escaped too): a '+' from form escaping would be read literally by the picture host, and a name
 // can never reach another path.
+#include <any>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <typeinfo>
 
 #include "core/CoreTexts.h"
 #include "engine/json/JsonRecord.h"
@@ -25,8 +27,10 @@ namespace mossgrove {
 
 struct EmptyPayload {
     friend bool operator==(const EmptyPayload&, const EmptyPayload&) { return true; }
+    // True exactly when `other` holds an EmptyPayload: none (an empty `other`) and other types are not equal.
+    bool Equals(const std::any& other) const { return other.type() == typeid(EmptyPayload); }
     // Always 0: every instance is interchangeable.
-    std::size_t Hash() const { return 0; }
+    std::size_t GetHashCode() const { return 0; }
     std::string ToString() const;
 };
 TERN_RECORD(EmptyPayload);
@@ -52,5 +56,5 @@ TERN_RECORD(PlayerSummary, playerId, playerName, level, pictureRef, rank);
 
 template <>
 struct std::hash<mossgrove::EmptyPayload> {
-    std::size_t operator()(const mossgrove::EmptyPayload& payload) const noexcept { return payload.Hash(); }
+    std::size_t operator()(const mossgrove::EmptyPayload& payload) const noexcept { return payload.GetHashCode(); }
 };

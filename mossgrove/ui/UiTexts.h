@@ -617,8 +617,9 @@ inline constexpr std::string_view kRankingNoService = "Ranking: no web API servi
 inline constexpr std::string_view kRankingNoSocket = "Ranking: no socket manager; '{}' is not sent";
 inline constexpr std::string_view kSummaryNoPopup = "Summary: no player popup to open for entry {}";
 
-// Current-item texts of the sign-in summary. Numbers in the summary use the theme's number format (digits
-// grouped in threes with its group separator, no decimals).
+// Current-item texts of the sign-in summary. Numbers in the summary fill this format with the theme's number
+// format (digits grouped in threes with its group separator, no decimals).
+inline constexpr std::string_view kSummaryNumberFormat = "{}";
 inline constexpr std::string_view kSummaryItemState = "Active";
 inline constexpr std::string_view kSummaryNoItem = "None";
 inline constexpr std::string_view kSummaryBelowOne = "<1";

@@ -127,7 +127,7 @@ const std::vector<RecordCase>& Records() {
                                                      R"("value":0,"text2":"","text3":"","data":null})"),
         Case<TabScreenReply>("TabScreenReply", R"({"success":false,"message":"","panel":""})"),
         Case<UpgradeSlotReply>("UpgradeSlotReply", R"({"success":false,"message":"","data":null})"),
-        Case<UserIdReply>("UserIdReply", R"({"status":"unset","error":false,"message":"unset","user":null})"),
+        Case<UserIdReply>("UserIdReply", R"({"status":"-","error":false,"message":"-","user":null})"),
         Case<ValueTextReply>("ValueTextReply", R"({"success":false,"message":""})"),
     };
     return cases;

@@ -5,18 +5,22 @@
 #include <vector>
 
 #include "core/PlayerStore.h"
+#include "core/TextFormat.h"
 #include "core/ThemeCatalog.h"
 #include "engine/json/Json.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
 #include "engine/object/GameObject.h"
+#include "engine/serial/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/CodeEntryPanel.h"
 #include "match/ModeSwitchView.h"
 #include "support/EngineTest.h"
+#include "support/PictureCacheFixture.h"
 #include "ui/ItemSpawner.h"
+#include "ui/RemoteImageView.h"
 #include "ui/UiTexts.h"
 
 using namespace engine;
@@ -187,6 +191,72 @@ TEST_F(Summary_, WithoutARankingPanelTheCodeEntryPanelWarns) {
     auto* codeEntry = GameObject::Create("code entry")->AddComponent<CodeEntryPanel>();
     codeEntry->ShowOrHideForRecord(SignInCountRecord{0});
     EXPECT_TRUE(log.Contains("Code entry: no ranking panel"));
+}
+
+// A picture slot's view loads the entry's picture through the cache instance, with the entry's option as
+// the level and the summary's frame tier 7.
+class SummaryPictures : public testing_support::PictureCacheFixture {
+protected:
+    static Sprite* AddSprite(std::string_view pattern, int n) {
+        auto sprite = Sprite::CreateOwned(Object::Create<Texture2D>(2, 2), Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f));
+        Sprite* raw = sprite.get();
+        Resources::Add(FormatText(pattern, {std::to_string(n)}), std::move(sprite));
+        return raw;
+    }
+    static Image* AddImage(GameObject* parent, const std::string& name) {
+        return GameObject::CreateUI(name, parent->transform())->AddComponent<Image>();
+    }
+};
+
+TEST_F(SummaryPictures, EachSlotsViewShowsItsEntrysPictureLevelAndTheSummaryTier) {
+    for (int rank : {1, 2}) {
+        AddSprite(texts::kPipSpritePattern, rank);
+        AddSprite(texts::kBadgeSpritePattern, rank);
+    }
+    Sprite* tier7 = AddSprite(texts::kFrameSpritePattern, 7);
+    RemoteImageCache* cache = MakeCache();
+    StoreOnDisk(*cache, "ash", 4);
+    StoreOnDisk(*cache, "fern", 6);
+
+    GameObject* host = GameObject::CreateUI("ranking");
+    host->SetActive(false);
+    auto* spawner = host->AddComponent<ItemSpawner>();
+    std::vector<RemoteImageView*> views;
+    std::vector<TextMeshProUGUI*> levels;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* root = GameObject::CreateUI("view" + std::to_string(i));
+        auto* view = root->AddComponent<RemoteImageView>();
+        GameObject* badge = AddImage(root, "Badge")->gameObject();
+        levels.push_back(GameObject::CreateUI(std::string(texts::kBadgeLevelChild), badge->transform())
+                             ->AddComponent<TextMeshProUGUI>());
+        view->badge = badge;
+        view->frame = AddImage(root, "Frame")->gameObject();
+        view->picture = AddImage(root, "Picture");
+        views.push_back(view);
+        PictureSlotGroup slot;
+        slot.pictureViews = {view, nullptr};
+        spawner->pictureSlots.push_back(slot);
+    }
+    host->SetActive(true);
+    Step();
+
+    SummaryRecord summary;
+    ASSERT_TRUE(FromJson(Parse(R"({"pictureEntries": [
+        {"id": 1, "pictureName": "ash", "pictureOption": 25},
+        {"id": 2, "pictureName": "fern", "pictureOption": 3}]})"),
+                         summary)
+                    .ok());
+    spawner->FillItems(summary);
+    ASSERT_TRUE(Settle(*cache));
+    EXPECT_EQ(WidthOf(views[0]->picture.Get()), 4);
+    EXPECT_EQ(WidthOf(views[1]->picture.Get()), 6);
+    EXPECT_EQ(levels[0]->text(), "25");
+    EXPECT_EQ(levels[1]->text(), "3");
+    for (RemoteImageView* view : views) {
+        EXPECT_EQ(view->cache.Get(), cache);
+        EXPECT_EQ(view->frame->GetComponent<Image>()->sprite(), tier7);
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <thread>
 
 #include "api/ApiService.h"
+#include "api/SignInSummaryRecords.h"
 #include "core/LoadingOverlay.h"
+#include "core/PlayerStore.h"
+#include "core/ThemeCatalog.h"
 #include "engine/json/Json.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
@@ -19,7 +22,9 @@
 #include "support/Peer.h"
 #include "ui/ExpandableTab.h"
 #include "ui/ItemSpawner.h"
+#include "ui/RemoteImageCache.h"
 #include "ui/RankedEntryRow.h"
+#include "ui/RemoteImageView.h"
 #include "ui/UiTexts.h"
 
 using namespace engine;
@@ -103,6 +108,27 @@ TEST_F(RankingInEntryScene, OpeningShowsTheFirstCategoryAndATabShowsItsOwn) {
     // The rows ask for their pictures, and the test has no picture host; nothing else may fail.
     for (const LogEntry& e : log.Errors())
         EXPECT_NE(e.text.rfind("Picture cache: download failed", 0), std::string::npos) << e.text;
+}
+
+TEST_F(RankingInEntryScene, TheSignInSummaryFillsTheWiredSlots) {
+    ASSERT_NE(spawner, nullptr);
+    SummaryRecord summary;
+    ASSERT_TRUE(FromJson(Parse(R"({"pictureEntries": [{"id": 4, "value": 1500, "name": "Ann",
+                                                        "pictureName": "ann.png", "pictureOption": 2}],
+                                   "keyEntries": [{"key": "ashvale", "value": 12}]})"),
+                         summary)
+                    .ok());
+    PlayerStore::currentItemKind = 0;
+    spawner->FillItems(summary);
+    const PictureSlotGroup& slot = spawner->pictureSlots.at(0);
+    EXPECT_EQ(slot.nameTexts.at(0)->text(), "Ann");
+    EXPECT_EQ(slot.valueTexts.at(0)->text(), ThemeCatalog::NumberFormat.Format(1500));
+    ASSERT_EQ(slot.pictureViews.size(), 1u);
+    EXPECT_EQ(slot.pictureViews[0]->requestedName(), "ann.png");
+    EXPECT_EQ(slot.pictureViews[0]->cache.Get(), RemoteImageCache::Instance());
+    EXPECT_EQ(spawner->entryButtons.at(0)->onClick.GetListenerCount(), 1);
+    EXPECT_EQ(spawner->keySlots.at(0).displayTexts.at(0)->text(), ThemeCatalog::MapDisplayText("ashvale"));
+    EXPECT_EQ(spawner->itemKindLabel->text(), texts::kSummaryNoItem);
 }
 
 }  // namespace

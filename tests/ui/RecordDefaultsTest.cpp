@@ -8,7 +8,9 @@
 #include "api/RankingEntry.h"
 #include "core/CoreTexts.h"
 #include "core/SessionRecord.h"
+#include "core/UserDataRecord.h"
 #include "engine/json/Json.h"
+#include "ui/UiTexts.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -24,6 +26,8 @@ T Read(const char* json) {
 
 const std::string kPicture(core_texts::kDefaultPictureRef);
 const std::string kDefault(core_texts::kRecordDefaultText);
+// Records and the collection grid start their texts with one shared default.
+static_assert(core_texts::kRecordDefaultText == ui_texts::kGridDefaultText);
 
 TEST(RecordDefaults, RankedListEntriesWithoutAPictureNameGetTheSharedDefault) {
     const auto reply = Read<RankedListsReply>(R"({"success": true,
@@ -52,6 +56,16 @@ TEST(RecordDefaults, TheUserIdReplyStartsItsTextsWithTheRecordDefault) {
     EXPECT_EQ(reply.message, kDefault);
     EXPECT_TRUE(reply.error);
     EXPECT_EQ(Read<UserIdReply>(R"({"status": "ok", "message": ""})").message, "");
+}
+
+TEST(RecordDefaults, OwnedItemTextsTheReplyLeavesOutKeepTheRecordDefault) {
+    const auto item = Read<OwnedItemRecord>(R"({"id": 26, "flag": 1})");
+    EXPECT_EQ(item.id, 26);
+    EXPECT_EQ(item.kind, kDefault);
+    EXPECT_EQ(item.state, kDefault);
+    const auto given = Read<OwnedItemRecord>(R"({"kind": "frame", "state": ""})");
+    EXPECT_EQ(given.kind, "frame");
+    EXPECT_EQ(given.state, "");
 }
 
 TEST(RecordDefaults, ASessionPayloadWithoutEntriesStillHasAnEmptyList) {

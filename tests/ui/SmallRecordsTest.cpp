@@ -1,6 +1,7 @@
 // The empty payload and the player summary's picture address.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <sstream>
 #include <string>
 #include <unordered_set>
@@ -20,7 +21,11 @@ namespace {
 TEST(EmptyPayloadRecord, AllInstancesAreEqualHashToZeroAndWriteAnEmptyObject) {
     EmptyPayload a, b;
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a.Hash(), 0u);
+    EXPECT_TRUE(a.Equals(std::any(b)));
+    EXPECT_FALSE(a.Equals(std::any()));  // none
+    EXPECT_FALSE(a.Equals(std::any(std::string(texts::kEmptyPayloadText))));
+    EXPECT_FALSE(a.Equals(std::any(0)));
+    EXPECT_EQ(a.GetHashCode(), 0u);
     EXPECT_EQ(std::hash<EmptyPayload>{}(b), 0u);
     std::unordered_set<EmptyPayload> set{a, b};
     EXPECT_EQ(set.size(), 1u);
