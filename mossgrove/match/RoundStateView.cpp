@@ -52,20 +52,25 @@ void RoundStateView::ShowChoiceAndSubmit(int value) {
 
 // ---- Callback bodies ----
 
-std::optional<int> RoundStateView::JsonIntValue(const engine::Json& token) {
+std::optional<int> RoundStateView::JsonIntValueLambda(const engine::Json& token) {
     std::optional<int> value = engine::AsInt(token);
     if (!value)
         engine::Log::Warning(FormatText(match_texts::kTokenNotInt, {engine::Dump(token).substr(0, 40)}));
     return value;
 }
 
-std::function<bool(const RoundActionItem&)> RoundStateView::IsSameObject(engine::GameObject* target) {
+const RoundStateViewLambdaCache& RoundStateViewLambdaCache::Get() {
+    static const RoundStateViewLambdaCache cache;
+    return cache;
+}
+
+std::function<bool(const RoundActionItem&)> RoundStateView::IsSameObjectLambda(engine::GameObject* target) {
     return [target = engine::Ref<engine::GameObject>(target)](const RoundActionItem& item) {
         return target && item.button && item.button->gameObject() == target.Get();
     };
 }
 
-std::function<void()> RoundStateView::InvokeRoundStateStep(RoundStateView* view, int value) {
+std::function<void()> RoundStateView::InvokeRoundStateStepLambda(RoundStateView* view, int value) {
     return [view = engine::Ref<RoundStateView>(view), value] {
         if (view) view->ShowChoiceAndSubmit(value);
     };

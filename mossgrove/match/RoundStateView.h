@@ -37,18 +37,24 @@ public:
     // ---- Callback bodies ----
 
     // A token of a server payload as an int: nullopt, with one warning, when it is not an int that fits.
-    static std::optional<int> JsonIntValue(const engine::Json& token);
+    static std::optional<int> JsonIntValueLambda(const engine::Json& token);
     // True for the item whose button is on `target`. A missing target, or an item without a button, matches
     // nothing (a destroyed object is not "equal" to another missing one).
-    static std::function<bool(const RoundActionItem&)> IsSameObject(engine::GameObject* target);
+    static std::function<bool(const RoundActionItem&)> IsSameObjectLambda(engine::GameObject* target);
     // The deferred submit of `value` on `view`; does nothing once the view is gone.
-    static std::function<void()> InvokeRoundStateStep(RoundStateView* view, int value);
+    static std::function<void()> InvokeRoundStateStepLambda(RoundStateView* view, int value);
 
     std::vector<RoundActionItem> actionItems;
     engine::Ref<engine::TextMeshProUGUI> choiceLabel;
 
 protected:
     void Awake() override;
+};
+
+// The view's cached selectors: made once, on first use, and kept for the run.
+struct RoundStateViewLambdaCache {
+    std::function<std::optional<int>(const engine::Json&)> jsonIntValue = &RoundStateView::JsonIntValueLambda;
+    static const RoundStateViewLambdaCache& Get();
 };
 
 }  // namespace mossgrove

@@ -1,6 +1,5 @@
 #include "screens/CategoryTabsPanel.h"
 
-#include <chrono>
 #include <ctime>
 #include <iterator>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "engine/serial/TypeRegistry.h"
 #include "screens/ScreensTexts.h"
 #include "ui/ExpandableTab.h"
+#include "ui/RowFormat.h"
 #include "ui/TabItemView.h"
 #include "ui/UiEffects.h"
 #include "ui/UiTexts.h"
@@ -43,7 +43,7 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 std::string NowText() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::time_t now = static_cast<std::time_t>(UtcNowSeconds());
     std::tm utc{};
     gmtime_r(&now, &utc);
     char buffer[64];
@@ -84,8 +84,13 @@ void CategoryTabsPanel::RebuildEntries() {
     }
 }
 
-bool CategoryTabsPanel::MatchesFixedKind(const TabEntryRecord& entry) {
+bool CategoryTabsPanel::MatchesFixedKindLambda(const TabEntryRecord& entry) {
     return entry.stateText == texts::kTabAddedKind;
+}
+
+const CategoryTabsPanelLambdaCache& CategoryTabsPanelLambdaCache::Get() {
+    static const CategoryTabsPanelLambdaCache cache;
+    return cache;
 }
 
 std::function<bool(const TabEntryRecord&)> CategoryTabsPanel::NameMatches(std::string name) {

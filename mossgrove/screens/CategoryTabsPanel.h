@@ -33,7 +33,7 @@ public:
     // ---- Callback bodies of the list request ----
 
     // True for an entry of the kind the panel adds (exact comparison).
-    static bool MatchesFixedKind(const TabEntryRecord& entry);
+    static bool MatchesFixedKindLambda(const TabEntryRecord& entry);
     // True for an entry whose name equals `name`, ignoring the case of the letters A-Z (other characters
     // compare exactly, so the result does not depend on the machine's locale).
     static std::function<bool(const TabEntryRecord&)> NameMatches(std::string name);
@@ -63,6 +63,12 @@ protected:
 
 private:
     void SetButtonsInteractable();
+};
+
+// The panel's cached predicates: made once, on first use, and kept for the run.
+struct CategoryTabsPanelLambdaCache {
+    std::function<bool(const TabEntryRecord&)> matchesFixedKind = &CategoryTabsPanel::MatchesFixedKindLambda;
+    static const CategoryTabsPanelLambdaCache& Get();
 };
 
 }  // namespace mossgrove

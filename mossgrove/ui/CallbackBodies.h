@@ -1,7 +1,7 @@
 #pragma once
 // Small callback bodies that several classes hand to list queries and routines.
 //
-//   auto isLocal = IdStringEquals(&PlayerEntry::id, std::to_string(PlayerStore::playerId));
+//   auto isLocal = IdStringEqualsLambda(&PlayerEntry::id, std::to_string(PlayerStore::playerId));
 //   auto found = std::find_if(players.begin(), players.end(), isLocal);
 #include <functional>
 #include <memory>
@@ -12,7 +12,7 @@ namespace mossgrove {
 
 // True for a record whose id, written in decimal, is exactly `idText`: id 7 matches "7", not "07" or " 7".
 template <typename Record>
-std::function<bool(const Record&)> IdStringEquals(int Record::*id, std::string idText) {
+std::function<bool(const Record&)> IdStringEqualsLambda(int Record::*id, std::string idText) {
     return [id, idText = std::move(idText)](const Record& record) {
         return std::to_string(record.*id) == idText;
     };

@@ -216,11 +216,11 @@ void QuantityPopup::BindClaim(std::vector<RewardEntry> rewards) {
     if (!claimButton) return engine::Log::Warning(texts::kQuantityNoClaimButton, this);
     claimListener_ =
         claimButton->onClick.AddListener([self = engine::Ref<QuantityPopup>(this), claim = claim_] {
-            if (self) self->ApplyRewardCounters(*claim);
+            if (self) self->ApplyRewardCountersLambda(*claim);
         });
 }
 
-void QuantityPopup::ApplyRewardCounters(Claim& claim) {
+void QuantityPopup::ApplyRewardCountersLambda(Claim& claim) {
     if (claim.claimed) return engine::Log::Info(texts::kQuantityClaimed, this);
     // Kept unclaimed until there is somewhere to add the rewards to.
     if (!countersOwner || !PlayerStore::prices) return engine::Log::Error(texts::kQuantityNoCounters, this);

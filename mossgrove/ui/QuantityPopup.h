@@ -94,7 +94,7 @@ private:
     void OnReply(const QuantityReply& reply, int number);
     engine::Routine RequestRoutine(engine::Routine request);
     void BindClaim(std::vector<RewardEntry> rewards);
-    void ApplyRewardCounters(Claim& claim);
+    void ApplyRewardCountersLambda(Claim& claim);
     void WriteQuantity(int value);
 
     bool requestInFlight_ = false;

@@ -63,7 +63,7 @@ void RewardSequence::StartReveal(bool withFadeIn) {
     reveal_ = StartCoroutine(NewSequenceRoutine(withFadeIn));
 }
 
-void RewardSequence::LogWithPrefix(const std::string& message) {
+void RewardSequence::LogWithPrefixLambda(const std::string& message) {
     engine::Log::Error(std::string(texts::kSequenceRequestFailed) + message);
 }
 

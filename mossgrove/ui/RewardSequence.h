@@ -53,7 +53,7 @@ public:
     // Stops a reveal still running and starts a new one on this sequence.
     void StartReveal(bool withFadeIn);
     // The failure callback of the sequence's web requests: one error line with a fixed prefix.
-    static void LogWithPrefix(const std::string& message);
+    static void LogWithPrefixLambda(const std::string& message);
 
     engine::Ref<engine::Image> kindPicture;
     engine::Ref<engine::Graphic> stepMarker;

@@ -38,7 +38,7 @@ TEST_F(RoundStateCallbacks, TheIntSelectorTakesWholeNumbersThatFitAndWarnsOnAnyt
           Case{"2147483648", std::nullopt}, Case{"4.5", std::nullopt}, Case{"\"7\"", std::nullopt},
           Case{"null", std::nullopt}, Case{"[1]", std::nullopt}, Case{"true", std::nullopt}}) {
         log.Clear();
-        EXPECT_EQ(RoundStateView::JsonIntValue(Parse(c.json)), c.value) << c.json;
+        EXPECT_EQ(RoundStateViewLambdaCache::Get().jsonIntValue(Parse(c.json)), c.value) << c.json;
         EXPECT_EQ(log.Entries().size(), c.value ? 0u : 1u) << c.json;
     }
 }
@@ -51,15 +51,15 @@ TEST_F(RoundStateCallbacks, TheSameObjectPredicateFindsTheItemOnTheTargetOnly) {
         view->actionItems.push_back({objects.back()->AddComponent<Button>(), true});
     }
     view->actionItems.push_back({nullptr, false});  // an item whose button is gone
-    auto isB = RoundStateView::IsSameObject(objects[1]);
+    auto isB = RoundStateView::IsSameObjectLambda(objects[1]);
     auto found = std::find_if(view->actionItems.begin(), view->actionItems.end(), isB);
     EXPECT_EQ(found - view->actionItems.begin(), 1);
 
     // A missing target matches nothing, not even the item without a button.
-    auto none = RoundStateView::IsSameObject(nullptr);
+    auto none = RoundStateView::IsSameObjectLambda(nullptr);
     EXPECT_EQ(std::count_if(view->actionItems.begin(), view->actionItems.end(), none), 0);
     Object::DestroyImmediate(objects[2]);
-    auto gone = RoundStateView::IsSameObject(objects[0]);
+    auto gone = RoundStateView::IsSameObjectLambda(objects[0]);
     Object::DestroyImmediate(objects[0]);
     EXPECT_EQ(std::count_if(view->actionItems.begin(), view->actionItems.end(), gone), 0);
 }
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(RoundStateSubmit, TheDeferredStepShowsTheValueAndSendsIt) {
     ConnectSocket();
-    std::function<void()> step = RoundStateView::InvokeRoundStateStep(view, 12);
+    std::function<void()> step = RoundStateView::InvokeRoundStateStepLambda(view, 12);
     EXPECT_EQ(view->choiceLabel->text(), "");  // nothing until it runs
     step();
     EXPECT_EQ(view->choiceLabel->text(), "12");
@@ -92,10 +92,10 @@ TEST_F(RoundStateSubmit, TheDeferredStepShowsTheValueAndSendsIt) {
 
 TEST_F(RoundStateSubmit, ADeferredStepForAViewThatIsGoneDoesNothing) {
     ConnectSocket();
-    std::function<void()> step = RoundStateView::InvokeRoundStateStep(view, 3);
+    std::function<void()> step = RoundStateView::InvokeRoundStateStepLambda(view, 3);
     Object::DestroyImmediate(view->gameObject());
     step();
-    RoundStateView::InvokeRoundStateStep(nullptr, 4)();
+    RoundStateView::InvokeRoundStateStepLambda(nullptr, 4)();
     auto* other = GameObject::Create("other")->AddComponent<RoundStateView>();
     other->ShowChoiceAndSubmit(5);  // the marker the peer waits for: only this one arrives
     ASSERT_TRUE(WaitReceived(kChoice, 1));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "screens/CategoryTabsPanel.h"
 #include "screens/ScreensTexts.h"
 #include "support/EngineTest.h"
+#include "ui/RowFormat.h"
 #include "ui/TabItemView.h"
 #include "ui/UiEffects.h"
 
@@ -57,6 +59,7 @@ protected:
             panel->thirdTexts.emplace_back(text);
         }
         panel->entryContainer = GameObject::CreateUI("Entries", root->transform())->transform();
+        SetUtcNowSource([] { return kNowMicros; });
         GameObject* row = GameObject::CreateUI("RowTemplate");
         auto* view = row->AddComponent<TabItemView>();
         view->titleText = GameObject::CreateUI("Title", row->transform())->AddComponent<TextMeshProUGUI>();
@@ -78,6 +81,10 @@ protected:
         return rows;
     }
 
+    ~CategoryTabs() override { SetUtcNowSource({}); }
+
+    // 2026-12-31 23:59:30 UTC: the added entry's time is read from the pinned clock.
+    static constexpr std::int64_t kNowMicros = 1'798'761'570'000'000;
     UiEffects* effects = nullptr;
     CategoryTabsPanel* panel = nullptr;
 };
@@ -93,11 +100,7 @@ TEST_F(CategoryTabs, AnAcceptedReplyAddsTheEntryAndShowsThisPlayersEntries) {
     EXPECT_EQ(added.title, "a new note");
     EXPECT_EQ(added.firstLine, "Mira");
     EXPECT_EQ(added.stateText, texts::kTabAddedKind);
-    // One fixed form in UTC: "YYYY-MM-DD HH:MM UTC", digits 0-9 only.
-    ASSERT_EQ(added.secondLine.size(), 20u);
-    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u})
-        EXPECT_TRUE(added.secondLine[i] >= '0' && added.secondLine[i] <= '9') << added.secondLine;
-    EXPECT_EQ(added.secondLine.substr(16), " UTC");
+    EXPECT_EQ(added.secondLine, "2026-12-31 23:59 UTC");  // one fixed form, in UTC
 
     ASSERT_EQ(panel->shownEntries.size(), 2u);  // "mira" and "Mira", not "Tovan"
     EXPECT_EQ(panel->shownEntries[0].title, "older");
@@ -152,8 +155,10 @@ TEST_F(CategoryTabs, ThePredicates) {
     EXPECT_TRUE(CategoryTabsPanel::NameMatches("élan")({"", "éLAN", "", ""}));
     EXPECT_FALSE(CategoryTabsPanel::NameMatches("élan")({"", "ÉLAN", "", ""}));
 
-    EXPECT_TRUE(CategoryTabsPanel::MatchesFixedKind({"", "", "", std::string(texts::kTabAddedKind)}));
-    EXPECT_FALSE(CategoryTabsPanel::MatchesFixedKind({"", "", "", "Sent"}));
+    const auto& byKind = CategoryTabsPanelLambdaCache::Get().matchesFixedKind;
+    EXPECT_EQ(&byKind, &CategoryTabsPanelLambdaCache::Get().matchesFixedKind);  // made once
+    EXPECT_TRUE(byKind({"", "", "", std::string(texts::kTabAddedKind)}));
+    EXPECT_FALSE(byKind({"", "", "", "Sent"}));
 }
 
 TEST_F(CategoryTabs, RebuildingReplacesTheRows) {

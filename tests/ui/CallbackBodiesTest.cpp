@@ -32,7 +32,8 @@ TEST_F(CallbackBodies, TheIdPredicateComparesTheDecimalText) {
     };
     for (const Case& c : {Case{7, "7", true}, Case{7, "07", false}, Case{7, " 7", false},
                           Case{-7, "-7", true}, Case{0, "", false}, Case{12, "1", false}}) {
-        EXPECT_EQ(IdStringEquals(&Player::id, c.text)(Player{c.id, ""}), c.match) << c.id << " " << c.text;
+        EXPECT_EQ(IdStringEqualsLambda(&Player::id, c.text)(Player{c.id, ""}), c.match)
+            << c.id << " " << c.text;
     }
 }
 

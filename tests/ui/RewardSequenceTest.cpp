@@ -218,7 +218,7 @@ TEST_F(RewardSequenceTest, TheFirstSequenceStaysAndALaterOneRemovesItself) {
 }
 
 TEST_F(RewardSequenceTest, ARequestFailureIsOneErrorLineWithThePrefix) {
-    RewardSequence::LogWithPrefix("timeout (0)");
+    RewardSequence::LogWithPrefixLambda("timeout (0)");
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(log.Errors()[0].text, std::string(texts::kSequenceRequestFailed) + "timeout (0)");
 }
