@@ -80,7 +80,7 @@ engine::Routine RoomPlayersView::RotationRoutine() {
     RunningFlagGuard guard(this);
 
     auto local = std::find_if(roomPlayers.begin(), roomPlayers.end(),
-                              IdStringEquals(&UserEntry::id, std::to_string(PlayerStore::playerId)));
+                              IdStringEqualsLambda(&UserEntry::id, std::to_string(PlayerStore::playerId)));
     engine::Transform* localSlot = slots.empty() ? nullptr : slots[0].Get();
     if (localSlot && localSlot->childCount() == 0 && local != roomPlayers.end())
         FillRow(engine::Instantiate(rowPrefab.Get(), localSlot, false), *local);
