@@ -236,12 +236,6 @@ void QuantityPopup::ApplyRewardCountersLambda(Claim& claim) {
                 this);
             continue;
         }
-        if (reward.amount < 0) {
-            engine::Log::Warning(
-                FormatText(texts::kQuantityNegativeReward, {reward.kind, std::to_string(reward.amount)}),
-                this);
-            continue;
-        }
         countersOwner->AddToCounter(texts::kPriceCounterKeys[key - 1], *PriceCounter(counters, key),
                                     reward.amount);
     }

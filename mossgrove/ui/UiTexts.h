@@ -962,8 +962,6 @@ inline constexpr std::string_view kQuantityNoRewardPrefab = "Quantity popup: no 
 inline constexpr std::string_view kQuantityNoParameter = "Quantity popup: the result animator has no '{}'";
 inline constexpr std::string_view kQuantitySkippedReward =
     "Quantity popup: reward '{}' of {} matches no counter";
-inline constexpr std::string_view kQuantityNegativeReward =
-    "Quantity popup: reward '{}' has a negative amount {}";
 inline constexpr std::string_view kQuantityNoResultToast =
     "The result could not be shown. Your items update at the next refresh.";
 inline constexpr std::string_view kQuantityClaimed = "Quantity popup: the rewards are already claimed";

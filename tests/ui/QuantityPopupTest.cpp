@@ -223,16 +223,16 @@ TEST_F(QuantityPopupTest, AnAcceptedReplySpendsTheQuantityRevealsTheRewardsAndCl
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(QuantityPopupTest, TheSpentKeyAndNegativeAmountsAreNotAdded) {
+// The spent counter is never a reward; any other amount is added as the server sent it.
+TEST_F(QuantityPopupTest, TheSpentKeyIsNotAddedAndOtherAmountsAreAddedAsSent) {
     Spent() = 5;
     Script(200, Accepted(R"([{"kind":"quantity","amount":4},{"kind":"coins","amount":-7}])"));
     PlayerStore::prices->balance = 9;
     SubmitAndWait("1");
     popup->claimButton->onClick.Invoke();
     EXPECT_EQ(Spent(), 4);
-    EXPECT_EQ(PlayerStore::prices->balance, 9);
+    EXPECT_EQ(PlayerStore::prices->balance, 2);
     EXPECT_TRUE(log.Contains("reward 'quantity' of 4 matches no counter"));
-    EXPECT_TRUE(log.Contains("negative amount -7"));
 }
 
 TEST_F(QuantityPopupTest, ASuccessWithoutAReadableResultChangesNothingAndIsShownAsAFailure) {
