@@ -8,7 +8,6 @@
 
 #include "api/ApiService.h"
 #include "core/PlayerStore.h"
-#include "engine/net/WebRequestPump.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/EngineTest.h"
@@ -47,17 +46,6 @@ protected:
         return found;
     }
 
-    // Steps frames until `done()` holds; false when `limit` of real time passed first.
-    bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            if (!done()) engine::WebRequestPump::Current().WaitForActivity(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
     void PumpFor(std::chrono::milliseconds duration) {
         PumpUntil([] { return false; }, duration);
     }

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/net/WebRequestPump.h"
 #include "engine/runtime/Screen.h"
 
 namespace testing_support {
@@ -11,6 +12,17 @@ EngineTest::EngineTest()
 
 EngineTest::~EngineTest() {
     runtime.reset();
+}
+
+bool EngineTest::PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                           std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+        if (!done()) engine::WebRequestPump::Current().WaitForActivity(wait);
+    }
+    return true;
 }
 
 }  // namespace testing_support

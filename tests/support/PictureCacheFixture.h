@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/media/Texture2D.h"
-#include "engine/net/WebRequestPump.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Image.h"
@@ -60,16 +59,6 @@ protected:
         HttpTestServer::Reply reply = HttpTestServer::Text(Png(width));
         reply.delay = delay;
         server.Script("/pictures/" + std::string(name), reply);
-    }
-    bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            if (!done()) engine::WebRequestPump::Current().WaitForActivity(std::chrono::milliseconds(10));
-        }
-        return true;
     }
     // Runs frames until every download of the cache has ended, then three more.
     bool Settle(mossgrove::RemoteImageCache& cache) {

@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
 #include "core/PlayerStore.h"
-#include "engine/net/WebRequestPump.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -188,15 +185,6 @@ protected:
         for (const PeerJson& request : peer->Get("/http/requests"))
             if (request["path"] == kPath) found.push_back(request);
         return found;
-    }
-    bool PumpUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            if (!done()) WebRequestPump::Current().WaitForActivity(std::chrono::milliseconds(20));
-        }
-        return true;
     }
     // A notice on show before the reply arrives: the reply, whatever it is, leaves it as it is and shows
     // no error toast.

@@ -2,7 +2,6 @@
 // reveal stepped on the manual clock, and the claim that adds the rewards once.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,14 +13,12 @@
 #include "core/PlayerStore.h"
 #include "core/UserDataRecord.h"
 #include "engine/media/Animator.h"
-#include "engine/net/WebRequestPump.h"
 #include "engine/object/GameObject.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineGameController.h"
-#include "support/EngineTest.h"
+#include "support/ApiPeerTest.h"
 #include "support/Peer.h"
 #include "ui/QuantityPopup.h"
 #include "ui/RewardLabelView.h"
@@ -30,7 +27,6 @@
 
 using namespace engine;
 using namespace mossgrove;
-using engine::test::Peer;
 using engine::test::PeerJson;
 namespace texts = mossgrove::ui_texts;
 
@@ -41,22 +37,10 @@ const std::string kCoins(texts::kPriceCounterKeys[0]);
 const std::string kHelper1(texts::kPriceCounterKeys[1]);
 const std::string kSpentKey(texts::kPriceCounterKeys[7]);
 
-class QuantityPopupTest : public testing_support::EngineTest {
+class QuantityPopupTest : public testing_support::ApiPeerTest {
 protected:
-    static void SetUpTestSuite() { peer = new Peer(); }
-    static void TearDownTestSuite() {
-        delete peer;
-        peer = nullptr;
-    }
-
     QuantityPopupTest() {
-        peer->Post("/http/reset");
-        PlayerPrefs::DeleteAll();
-        PlayerStore::ResetMemory();
         PlayerStore::prices = std::make_shared<PlayerCounters>();
-        ApiService::SetTimeouts({});
-        GameObject::Create("api")->AddComponent<ApiService>();
-        ApiService::SetBaseAddress(peer->HttpUrl());
 
         effects = GameObject::Create("effects")->AddComponent<UiEffects>();
         for (auto [panel, text, name] : {std::tuple{&effects->errorPanel, &effects->errorText, "error"},
@@ -98,25 +82,9 @@ protected:
     }
 
     static void Script(int status, const std::string& body, int delayMs = 0) {
-        peer->Post("/http/script",
-                   {{"path", kPath}, {"status", status}, {"body", body}, {"delayMs", delayMs}});
+        ApiPeerTest::Script(kPath, status, body, delayMs);
     }
-    static std::vector<PeerJson> Sent() {
-        std::vector<PeerJson> found;
-        for (const PeerJson& request : peer->Get("/http/requests"))
-            if (request["path"] == kPath) found.push_back(request);
-        return found;
-    }
-    bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            if (!done()) WebRequestPump::Current().WaitForActivity(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
+    static std::vector<PeerJson> Sent() { return Received(kPath); }
     // Submits and steps frames until the request routine ended.
     void SubmitAndWait(const std::string& text) {
         popup->quantityText->SetText(text);
@@ -138,7 +106,6 @@ protected:
     bool InfoToast() const { return effects->infoPanel->activeSelf(); }
     int& Spent() const { return PlayerStore::prices->quantityCount; }
 
-    static inline Peer* peer = nullptr;
     UiEffects* effects = nullptr;
     OnlineGameController* controller = nullptr;
     LoadingOverlay* overlay = nullptr;

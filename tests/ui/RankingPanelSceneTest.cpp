@@ -2,10 +2,7 @@
 // and the pooled lists, with the category requests answered by the HTTP test peer.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "api/ApiService.h"
 #include "api/SignInSummaryRecords.h"
@@ -57,15 +54,6 @@ protected:
         spawner = ItemSpawner::Instance();
     }
 
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     Transform* List(int i) const { return spawner->rowContainers[static_cast<std::size_t>(i)].Get(); }
     std::string FirstName() const {
         return List(0)->children().front()->gameObject()->GetComponent<RankedEntryRow>()->nameText->text();

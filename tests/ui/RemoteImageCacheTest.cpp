@@ -18,7 +18,6 @@
 #include "api/ApiTexts.h"
 #include "engine/media/Texture2D.h"
 #include "engine/net/Url.h"
-#include "engine/net/WebRequestPump.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/runtime/Application.h"
@@ -152,15 +151,6 @@ protected:
     }
     static PeerJson Requests() { return peer_->Get("/http/requests"); }
 
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            if (!done()) WebRequestPump::Current().WaitForActivity(10ms);
-        }
-        return true;
-    }
 
     fs::path CacheFolder() const { return data.path() / std::string(ui_texts::kCacheFolderName); }
     std::size_t FilesIn(const fs::path& folder) const {

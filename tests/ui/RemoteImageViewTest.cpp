@@ -14,7 +14,6 @@
 #include "core/TextFormat.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
-#include "engine/net/WebRequestPump.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/serial/Resources.h"
@@ -128,15 +127,6 @@ protected:
     static void StoreOnDisk(RemoteImageCache& cache, std::string_view name, int width) {
         std::ofstream out(cache.CacheFileFor(cache.PictureAddress(name)), std::ios::binary);
         out << Png(width);
-    }
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            if (!done()) WebRequestPump::Current().WaitForActivity(10ms);
-        }
-        return true;
     }
     int PictureWidth() const {
         Sprite* sprite = view->picture->sprite();

@@ -2,7 +2,6 @@
 // waits until the claim is answered, then the flight runs on the manual clock.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,15 +9,13 @@
 #include "api/ApiService.h"
 #include "core/CoreTexts.h"
 #include "core/PlayerStore.h"
-#include "engine/net/WebRequestPump.h"
 #include "engine/object/GameObject.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineGameController.h"
 #include "screens/UpgradeSlotsView.h"
-#include "support/EngineTest.h"
+#include "support/ApiPeerTest.h"
 #include "support/Peer.h"
 #include "ui/RewardClaimButton.h"
 #include "ui/TimedRevealWidget.h"
@@ -26,7 +23,6 @@
 
 using namespace engine;
 using namespace mossgrove;
-using engine::test::Peer;
 using engine::test::PeerJson;
 
 namespace {
@@ -44,22 +40,9 @@ std::string Granted(int amount, const std::string& newValue = "3/5") {
 // A claim button with its flyer, target, label, hint and two hide-on-arrival objects; the online controller
 // holding the counter; the upgrade-slot view with its record, seven locks and seven slot items (each under a
 // hidden slot part).
-class RewardClaim : public testing_support::EngineTest {
+class RewardClaim : public testing_support::ApiPeerTest {
 protected:
-    static void SetUpTestSuite() { peer = new Peer(); }
-    static void TearDownTestSuite() {
-        delete peer;
-        peer = nullptr;
-    }
-
     RewardClaim() {
-        peer->Post("/http/reset");
-        PlayerPrefs::DeleteAll();
-        PlayerStore::ResetMemory();
-        ApiService::SetTimeouts({});
-        GameObject::Create("api")->AddComponent<ApiService>();
-        ApiService::SetBaseAddress(peer->HttpUrl());
-
         controller = GameObject::Create("controller")->AddComponent<OnlineGameController>();
         controller->Counter(kKey1) = 5;
 
@@ -106,25 +89,9 @@ protected:
     ~RewardClaim() override { ApiService::SetTimeouts({}); }
 
     static void Script(int status, const std::string& body, int delayMs = 0) {
-        peer->Post("/http/script",
-                   {{"path", kClaimPath}, {"status", status}, {"body", body}, {"delayMs", delayMs}});
+        ApiPeerTest::Script(kClaimPath, status, body, delayMs);
     }
-    static std::vector<PeerJson> Claims() {
-        std::vector<PeerJson> found;
-        for (const PeerJson& request : peer->Get("/http/requests"))
-            if (request["path"] == kClaimPath) found.push_back(request);
-        return found;
-    }
-    bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            if (!done()) WebRequestPump::Current().WaitForActivity(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
+    static std::vector<PeerJson> Claims() { return Received(kClaimPath); }
     // Clicks and pumps until the claim has its answer.
     void ClaimAndWait() {
         button->onClick.Invoke();
@@ -141,7 +108,6 @@ protected:
         return shown;
     }
 
-    static inline Peer* peer = nullptr;
     OnlineGameController* controller = nullptr;
     UpgradeSlotsView* view = nullptr;
     Transform* flyer = nullptr;
