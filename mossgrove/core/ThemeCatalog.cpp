@@ -112,6 +112,11 @@ bool IgnoreCaseLess::operator()(std::string_view a, std::string_view b) const {
     });
 }
 
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
 std::string NumberFormatInfo::Format(std::int64_t value) const {
     // The magnitude as unsigned, so the most negative value has one too.
     std::uint64_t magnitude =

@@ -45,6 +45,10 @@ struct IgnoreCaseLess {
     bool operator()(std::string_view a, std::string_view b) const;
 };
 
+// The equality of IgnoreCaseLess: ASCII letters match either case, every other byte exactly, whatever the
+// machine's locale.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
 // One board cell: its number (1 to 15), its fixed name and its scene object (may be missing).
 struct CatalogEntry {
     int number = 0;

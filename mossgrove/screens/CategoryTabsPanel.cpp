@@ -31,17 +31,6 @@ void Toast(std::string_view text, bool isError) {
     if (UiEffects* effects = UiEffects::Instance()) effects->ShowToast(text, isError, kToastSeconds);
 }
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
 std::string NowText() {
     const std::time_t now = static_cast<std::time_t>(UtcNowSeconds());
     std::tm utc{};
@@ -95,7 +84,7 @@ const CategoryTabsPanelLambdaCache& CategoryTabsPanelLambdaCache::Get() {
 
 std::function<bool(const TabEntryRecord&)> CategoryTabsPanel::NameMatches(std::string name) {
     return [name = std::move(name)](const TabEntryRecord& entry) {
-        return EqualsIgnoringAsciiCase(entry.firstLine, name);
+        return EqualsIgnoreCase(entry.firstLine, name);
     };
 }
 

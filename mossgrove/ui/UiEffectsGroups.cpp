@@ -32,11 +32,6 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    const IgnoreCaseLess less;
-    return !less(a, b) && !less(b, a);
-}
-
 // Shows the group object of every child of `container` (hidden: invisible and click-through at those
 // positions). False when there is no container.
 bool ShowChildGroups(Transform* container, const std::set<int>& hidden, const engine::Object* context) {
