@@ -108,12 +108,6 @@ inline constexpr std::string_view kSignInFailed = "Sign-in failed";
 inline constexpr std::string_view kSignInCodeOpen = " (code ";
 inline constexpr std::string_view kSignInCodeClose = ")";
 
-// ---- Native text ----
-
-inline constexpr std::string_view kNullHandle = "The native handle has been released";
-inline constexpr std::string_view kNativeTextFailed = "Native text could not be read: ";
-inline constexpr std::string_view kNativeTextBadSize = "a size outside the buffer";
-
 // ---- Notice confirmation ----
 
 inline constexpr std::string_view kNoticePath = "notice/confirm";

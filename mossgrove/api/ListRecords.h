@@ -1,5 +1,5 @@
 #pragma once
-// The records of the server's lists that the list rows show (ui/RecordRowView.h and its sibling rows). Read
+// The records of the server's lists that the list rows show (ui/rows/RecordRowView.h and its sibling rows). Read
 // from JSON by field name; absent members keep their defaults, members of the wrong kind are reported and
 // keep them too (engine/json/JsonRecord.h).
 #include <cstdint>

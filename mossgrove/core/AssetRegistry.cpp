@@ -14,11 +14,11 @@
 #include "engine/math/Vector.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
-#include "ui/CollectionGrid.h"
-#include "ui/ExpandableTab.h"
-#include "ui/RegistryItemView.h"
-#include "ui/RewardLabelView.h"
-#include "ui/UiEffects.h"
+#include "ui/collection/CollectionGrid.h"
+#include "ui/panels/ExpandableTab.h"
+#include "ui/collection/RegistryItemView.h"
+#include "ui/rewards/RewardLabelView.h"
+#include "ui/effects/UiEffects.h"
 
 namespace mossgrove {
 

@@ -303,4 +303,10 @@ inline constexpr std::string_view kRegistryRowWithoutView =
 inline constexpr std::string_view kRegistryNoRewardParts =
     "Registry: no reward effect, container or prefab; the reward popup is not shown";
 
+// ---- Native handles ----
+
+inline constexpr std::string_view kNullHandle = "The native handle has been released";
+inline constexpr std::string_view kNativeTextFailed = "Native text could not be read: {}";
+inline constexpr std::string_view kNativeTextBadSize = "a size outside the buffer";
+
 }  // namespace mossgrove::core_texts

@@ -4,7 +4,7 @@
 #include "core/CoreTexts.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
-#include "ui/UiEffects.h"
+#include "ui/effects/UiEffects.h"
 
 namespace mossgrove {
 

@@ -11,7 +11,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/text/Pattern.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "ui/UiEffects.h"
+#include "ui/effects/UiEffects.h"
 
 namespace mossgrove {
 

@@ -31,7 +31,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/serial/TypeRegistry.h"
-#include "ui/TransformSnapshot.h"
+#include "ui/helpers/TransformSnapshot.h"
 
 namespace engine {
 class TextMeshProUGUI;

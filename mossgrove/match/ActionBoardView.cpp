@@ -7,7 +7,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "match/MatchTexts.h"
-#include "ui/ExpandableTab.h"
+#include "ui/panels/ExpandableTab.h"
 
 namespace mossgrove {
 

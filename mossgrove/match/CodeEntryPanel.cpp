@@ -4,7 +4,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "match/MatchTexts.h"
-#include "ui/ItemSpawner.h"
+#include "ui/lists/ItemSpawner.h"
 
 namespace mossgrove {
 

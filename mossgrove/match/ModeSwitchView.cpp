@@ -3,7 +3,7 @@
 #include "core/Singleton.h"
 #include "engine/math/Vector.h"
 #include "engine/serial/TypeRegistry.h"
-#include "ui/UiEffects.h"
+#include "ui/effects/UiEffects.h"
 
 namespace mossgrove {
 

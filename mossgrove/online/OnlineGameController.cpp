@@ -13,7 +13,7 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineTexts.h"
 #include "online/SocketManager.h"
-#include "ui/ThresholdColorLabel.h"
+#include "ui/room/ThresholdColorLabel.h"
 
 namespace mossgrove {
 

@@ -10,10 +10,10 @@
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "screens/ScreensTexts.h"
-#include "ui/ExpandableTab.h"
-#include "ui/RowFormat.h"
-#include "ui/TabItemView.h"
-#include "ui/UiEffects.h"
+#include "ui/panels/ExpandableTab.h"
+#include "ui/rows/RowFormat.h"
+#include "ui/rewards/TabItemView.h"
+#include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"
 
 namespace mossgrove {

@@ -11,7 +11,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "screens/ScreensTexts.h"
-#include "ui/ExpandableTab.h"
+#include "ui/panels/ExpandableTab.h"
 
 namespace mossgrove {
 

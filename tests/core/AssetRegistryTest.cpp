@@ -19,9 +19,9 @@
 #include "engine/ui/Image.h"
 #include "support/ApiPeerTest.h"
 #include "support/RegistryRowFixture.h"
-#include "ui/CollectionGrid.h"
-#include "ui/RegistryItemView.h"
-#include "ui/RewardLabelView.h"
+#include "ui/collection/CollectionGrid.h"
+#include "ui/collection/RegistryItemView.h"
+#include "ui/rewards/RewardLabelView.h"
 
 using namespace engine;
 using namespace mossgrove;

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "api/SignInException.h"
-#include "core/GenericRoutines.h"
+#include "api/OperationStatusRoutine.h"
+#include "core/NativeHandleHolder.h"
+#include "core/Shuffle.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Random.h"

@@ -18,7 +18,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "support/EngineTest.h"
-#include "ui/UiEffects.h"
+#include "ui/effects/UiEffects.h"
 
 using namespace engine;
 using namespace mossgrove;

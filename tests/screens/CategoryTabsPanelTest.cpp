@@ -15,9 +15,9 @@
 #include "screens/CategoryTabsPanel.h"
 #include "screens/ScreensTexts.h"
 #include "support/EngineTest.h"
-#include "ui/RowFormat.h"
-#include "ui/TabItemView.h"
-#include "ui/UiEffects.h"
+#include "ui/rows/RowFormat.h"
+#include "ui/rewards/TabItemView.h"
+#include "ui/effects/UiEffects.h"
 
 using namespace engine;
 using namespace mossgrove;

@@ -16,7 +16,7 @@
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
 #include "support/TempFolder.h"
-#include "ui/RemoteImageCache.h"
+#include "ui/images/RemoteImageCache.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "ui/RegistryItemView.h"
+#include "ui/collection/RegistryItemView.h"
 
 namespace testing_support {
 

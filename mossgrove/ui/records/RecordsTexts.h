@@ -1,0 +1,15 @@
+#pragma once
+// Fixed texts of the shared small records.
+#include <cstddef>
+#include <string_view>
+
+namespace mossgrove::ui_texts {
+
+// ---- Shared small records ----
+
+inline constexpr std::string_view kEmptyPayloadText = "{}";
+// The picture address of a player summary: this prefix and the picture name as one escaped path segment.
+inline constexpr std::string_view kPlayerPicturePrefix = "https://pictures.ternwick.example/avatars/";
+inline constexpr std::string_view kPlayerPictureError = "Player summary: the picture of '{}' has no address: {}";
+
+}  // namespace mossgrove::ui_texts
