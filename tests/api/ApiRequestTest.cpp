@@ -23,6 +23,7 @@
 using namespace engine;
 using namespace mossgrove;
 using engine::test::Peer;
+using engine::test::SuitePeer;
 using engine::test::PeerJson;
 namespace texts = mossgrove::api_texts;
 
@@ -44,10 +45,9 @@ struct Outcome {
 
 class ApiRequests : public testing_support::EngineTest {
 protected:
-    static void SetUpTestSuite() { peer = new Peer(); }
+    static void SetUpTestSuite() { peer.Start(); }
     static void TearDownTestSuite() {
-        delete peer;
-        peer = nullptr;
+        peer.Stop();
     }
 
     ApiRequests() {
@@ -123,7 +123,7 @@ protected:
             service->SendGet<ModeSwitchReply>(path, Succeed<ModeSwitchReply>(outcome), Fail(outcome)));
     }
 
-    static inline Peer* peer = nullptr;
+    static inline SuitePeer peer;
     ApiService* service = nullptr;
 };
 

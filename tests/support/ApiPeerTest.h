@@ -17,10 +17,9 @@ namespace testing_support {
 
 class ApiPeerTest : public EngineTest {
 protected:
-    static void SetUpTestSuite() { peer = new engine::test::Peer(); }
+    static void SetUpTestSuite() { peer.Start(); }
     static void TearDownTestSuite() {
-        delete peer;
-        peer = nullptr;
+        peer.Stop();
     }
 
     ApiPeerTest() {
@@ -50,7 +49,7 @@ protected:
         PumpUntil([] { return false; }, duration);
     }
 
-    static inline engine::test::Peer* peer = nullptr;
+    static inline engine::test::SuitePeer peer;
     mossgrove::ApiService* api = nullptr;
 };
 

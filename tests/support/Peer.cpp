@@ -220,4 +220,22 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
     return true;
 }
 
+void SuitePeer::Start(std::vector<std::string> args, std::string script) {
+    try {
+        peer_ = std::make_unique<Peer>(std::move(args), script);
+    } catch (const std::exception& error) {
+        peer_.reset();
+        error_ = "the test peer " + script + " did not start: " + error.what();
+    }
+}
+
+void SuitePeer::Stop() {
+    peer_.reset();
+}
+
+Peer& SuitePeer::operator*() const {
+    if (!peer_) throw std::runtime_error(error_);
+    return *peer_;
+}
+
 }  // namespace engine::test

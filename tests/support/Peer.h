@@ -6,6 +6,7 @@
 #include <sys/types.h>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -40,6 +41,26 @@ private:
     int control_ = 0;
     int socket_ = 0;
     int http_ = 0;
+};
+
+// One peer for all the tests of a suite, started in the suite's SetUpTestSuite. GoogleTest skips the tests of a
+// suite whose set-up throws, and a skipped test counts as passed; so Start keeps the error instead, and every test
+// that reaches the peer fails with the peer's own error.
+//
+//   static void SetUpTestSuite() { peer.Start(); }
+//   static void TearDownTestSuite() { peer.Stop(); }
+//   static inline SuitePeer peer;   // peer->Post("/reset") in each test's fixture
+class SuitePeer {
+public:
+    void Start(std::vector<std::string> args = {}, std::string script = "peer.js");
+    void Stop();
+    // The running peer; throws std::runtime_error naming the start error when it did not start.
+    Peer& operator*() const;
+    Peer* operator->() const { return &**this; }
+
+private:
+    std::unique_ptr<Peer> peer_;
+    std::string error_ = "the suite's peer was not started";
 };
 
 // Runs `node <peers dir>/<script> <args...>` and returns the first line it prints (without the newline), then

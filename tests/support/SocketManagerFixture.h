@@ -21,10 +21,9 @@ namespace testing_support {
 
 class SocketManagerTest : public EngineTest {
 protected:
-    static void SetUpTestSuite() { peer = new engine::test::Peer(); }
+    static void SetUpTestSuite() { peer.Start(); }
     static void TearDownTestSuite() {
-        delete peer;
-        peer = nullptr;
+        peer.Stop();
     }
 
     SocketManagerTest() {
@@ -71,7 +70,7 @@ protected:
         return PumpUntil([&] { return Received(eventName).size() >= count; });
     }
 
-    static inline engine::test::Peer* peer = nullptr;
+    static inline engine::test::SuitePeer peer;
     mossgrove::SocketManager* socket = nullptr;
 };
 

@@ -37,6 +37,7 @@ using namespace engine;
 using namespace mossgrove;
 using namespace std::chrono_literals;
 using engine::test::Peer;
+using engine::test::SuitePeer;
 using engine::test::PeerJson;
 using testing_support::HttpTestServer;
 namespace fs = std::filesystem;
@@ -98,10 +99,9 @@ struct Answers {
 
 class RemoteImageCacheTest : public testing_support::EngineTest {
 protected:
-    static void SetUpTestSuite() { peer_ = new Peer(); }
+    static void SetUpTestSuite() { peer_.Start(); }
     static void TearDownTestSuite() {
-        delete peer_;
-        peer_ = nullptr;
+        peer_.Stop();
     }
 
     RemoteImageCacheTest() {
@@ -160,10 +160,10 @@ protected:
 
     testing_support::TempFolder data;
     Texture2D* placeholder_ = nullptr;
-    static Peer* peer_;
+    static SuitePeer peer_;
 };
 
-Peer* RemoteImageCacheTest::peer_ = nullptr;
+SuitePeer RemoteImageCacheTest::peer_;
 
 // ---- Names, addresses and files ----
 

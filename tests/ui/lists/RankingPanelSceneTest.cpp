@@ -32,10 +32,9 @@ namespace {
 
 class RankingInEntryScene : public testing_support::EntrySceneFixture {
 protected:
-    static void SetUpTestSuite() { peer = new engine::test::Peer(); }
+    static void SetUpTestSuite() { peer.Start(); }
     static void TearDownTestSuite() {
-        delete peer;
-        peer = nullptr;
+        peer.Stop();
     }
 
     RankingInEntryScene() {
@@ -60,7 +59,7 @@ protected:
     }
     ExpandableTab* Tab(int i) const { return spawner->tabButtons[static_cast<std::size_t>(i)].Get(); }
 
-    static inline engine::test::Peer* peer = nullptr;
+    static inline engine::test::SuitePeer peer;
     ItemSpawner* spawner = nullptr;
 };
 

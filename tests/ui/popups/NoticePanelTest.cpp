@@ -21,6 +21,7 @@
 using namespace engine;
 using namespace mossgrove;
 using engine::test::Peer;
+using engine::test::SuitePeer;
 using engine::test::PeerJson;
 namespace texts = mossgrove::ui_texts;
 
@@ -160,10 +161,9 @@ TEST_F(NoticePanelTest, WithoutAWebClientTheConfirmationIsNotSent) {
 
 class NoticeRequest : public NoticePanelTest {
 protected:
-    static void SetUpTestSuite() { peer = new Peer(); }
+    static void SetUpTestSuite() { peer.Start(); }
     static void TearDownTestSuite() {
-        delete peer;
-        peer = nullptr;
+        peer.Stop();
     }
     NoticeRequest() {
         peer->Post("/http/reset");
@@ -200,7 +200,7 @@ protected:
     }
 
     static inline const std::string kPath = "/" + std::string(api_texts::kNoticePath);
-    static inline Peer* peer = nullptr;
+    static inline SuitePeer peer;
     UiEffects* effects = nullptr;
 };
 
