@@ -99,7 +99,7 @@ void UiEffects::ClosePopup(GameObject* panel, const engine::Object* requester) {
 void UiEffects::ClosePanelWithScaleOut(std::string_view childName) {
     if (!cardContainer) return Warn(texts::kEffectsNoTarget, texts::kOpCloseCard);
     Transform* card = cardContainer->transform()->Find(childName);
-    if (!card) return engine::Log::Warning(FormatText(texts::kEffectsNoCard, {childName}));
+    if (!card) return engine::Log::Warning(FormatText(texts::kEffectsNoCard, {childName}), this);
     AnimateScaleOut(card, kCloseCardSeconds, [held = Ref<GameObject>(card->gameObject())] {
         if (held) engine::Object::Destroy(held.Get());
     });
