@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/TextFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
