@@ -31,8 +31,9 @@ inline constexpr std::string_view kClaimAbandoned =
 
 // ---- Reward labels and tab items ----
 
-// The eight reward kinds a reward label shows an icon for, in the order of its sprites: the counter keys of
-// the price record that rewards may add to (all but the quantity counter).
+// The eight reward kinds, in the order of the sprites of every view that shows a reward by kind (the reward
+// label, the task row; see RewardKinds.h): the counter keys of the price record that rewards may add to,
+// counters 1 to 7 and 9. The spent counter (8) is no reward kind: the popup never credits it.
 inline constexpr std::string_view kRewardKinds[8] = {"coins",    "helper-1",   "helper-2",   "helper-3",
                                                      "helper-4", "targeted-1", "targeted-2", "named-helper"};
 // A tab entry in this state shows its two lines; any other state (letter case counts) shows the alternate
