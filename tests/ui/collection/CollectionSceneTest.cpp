@@ -7,6 +7,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/AssetRegistry.h"
+#include "core/CoreTexts.h"
 #include "core/CuePopup.h"
 #include "core/LoadingOverlay.h"
 #include "engine/object/GameObject.h"
@@ -15,10 +16,10 @@
 #include "screens/ScreensTexts.h"
 #include "screens/UpgradeSlotsView.h"
 #include "support/EntrySceneFixture.h"
+#include "ui/UiTexts.h"
 #include "ui/collection/CollectionGrid.h"
 #include "ui/collection/CollectionItemViews.h"
 #include "ui/panels/ExpandableTab.h"
-#include "ui/UiTexts.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -62,7 +63,7 @@ TEST_F(CollectionScene, TheGridBuildsAndOpensForASlotWithoutAnAdsManager) {
     runtime->RunFor(1.0, 1.0 / 60.0);
     EXPECT_TRUE(grid->panel->activeInHierarchy());
     EXPECT_EQ(grid->panel->transform()->localScale(), Vector3::one());
-    EXPECT_EQ(grid->nameText->text(), ui_texts::kGridDefaultText);
+    EXPECT_EQ(grid->nameText->text(), core_texts::kRecordDefaultText);
     grid->ownedViews[72]->Click();
     EXPECT_TRUE(grid->ownedViews[72]->selectionHighlight->activeSelf());
     EXPECT_TRUE(log.Errors().empty());
