@@ -19,10 +19,10 @@
 #include "screens/PlayerStatsPanel.h"
 #include "screens/ScreensTexts.h"
 #include "screens/UpgradeSlotsView.h"
-#include "ui/UiTexts.h"
 #include "ui/collection/CollectionItemViews.h"
 #include "ui/effects/ChildLookup.h"
 #include "ui/effects/UiEffects.h"
+#include "ui/UiTexts.h"
 
 namespace mossgrove {
 

@@ -24,9 +24,9 @@
 #include "screens/ScreensTexts.h"
 #include "screens/UpgradeSlotsView.h"
 #include "support/ApiPeerTest.h"
-#include "ui/UiTexts.h"
 #include "ui/collection/CollectionGrid.h"
 #include "ui/collection/CollectionItemViews.h"
+#include "ui/UiTexts.h"
 
 using namespace engine;
 using namespace mossgrove;

@@ -16,10 +16,10 @@
 #include "screens/ScreensTexts.h"
 #include "screens/UpgradeSlotsView.h"
 #include "support/EntrySceneFixture.h"
-#include "ui/UiTexts.h"
 #include "ui/collection/CollectionGrid.h"
 #include "ui/collection/CollectionItemViews.h"
 #include "ui/panels/ExpandableTab.h"
+#include "ui/UiTexts.h"
 
 using namespace engine;
 using namespace mossgrove;

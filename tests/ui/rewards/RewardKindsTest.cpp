@@ -11,9 +11,9 @@
 #include "engine/serial/Resources.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
-#include "ui/UiTexts.h"
 #include "ui/rewards/RewardLabelView.h"
 #include "ui/rows/RecordActionRow.h"
+#include "ui/UiTexts.h"
 
 using namespace engine;
 using namespace mossgrove;
