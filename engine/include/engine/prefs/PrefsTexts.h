@@ -12,6 +12,8 @@ inline constexpr std::string_view kProtectedPrefix = "tw1:";
 
 inline constexpr std::string_view kStoreSetAside =
     "PlayerPrefs: the store could not be read, so it was moved aside and a fresh store started: ";
+inline constexpr std::string_view kStoreReadOnly =
+    "PlayerPrefs: the store is read-only; its values are read, but saves fail: ";
 inline constexpr std::string_view kStoreUnusable =
     "PlayerPrefs: no store can be used; values stay in memory: ";
 inline constexpr std::string_view kSaveFailed = "PlayerPrefs: saving failed; the values stay in memory: ";
