@@ -288,7 +288,8 @@ public:
         for (auto& component : object->components()) {
             Json entry;
             const TypeInfo* type = component->Type();
-            entry["type"] = type ? type->name : detail::ShortTypeName(typeid(*component));
+            const Component& instance = *component;
+            entry["type"] = type ? type->name : detail::ShortTypeName(typeid(instance));
             if (type)
                 for (auto& field : type->fields) field.save(*component, entry[field.name], *this);
             if (withState) {
