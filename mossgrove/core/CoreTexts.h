@@ -123,11 +123,12 @@ inline constexpr std::string_view kStoreActiveItem = "Player store: active item 
 inline constexpr std::string_view kStoreInactiveItem = "Player store: item ";
 inline constexpr std::string_view kStoreItemSeparator = " | ";
 inline constexpr std::string_view kStoreTokenReprotected =
-    "Player store: a token stored in plain form by an earlier version is now protected";
+    "Player store: a token stored by an earlier version (plain, or sealed to no key) is now sealed to its "
+    "key";
 inline constexpr std::string_view kStoreTokenNotProtected =
     "Player store: a token could not be protected and was not stored";
 inline constexpr std::string_view kStoreLegacyNotProtected =
-    "Player store: a token stored in plain form could not be protected; it is left as it is";
+    "Player store: a token stored by an earlier version could not be sealed again; it is left as it is";
 
 // ---- Session data store ----
 

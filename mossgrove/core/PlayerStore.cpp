@@ -54,14 +54,15 @@ std::string Joined(std::string_view a, std::string_view b) {
     return line;
 }
 
-// A secret under `key`, opened. A plain value from before protection is sealed in place at once.
+// A secret under `key`, opened. A plain value from before protection, or one sealed in the older form, is
+// sealed in place at once.
 std::string ReadProtected(std::string_view key) {
     std::string stored = PlayerPrefs::GetString(key);
     if (stored.empty()) return {};
-    auto opened = SecretProtection::Unprotect(stored);
+    auto opened = SecretProtection::Unprotect(key, stored);
     if (!opened) return {};  // sealed with another key or damaged; Unprotect said so
-    if (!opened->wasProtected) {
-        std::string sealed = SecretProtection::Protect(opened->text);
+    if (!opened->current) {  // plain, or sealed in the older form that is bound to no key
+        std::string sealed = SecretProtection::Protect(key, opened->text);
         if (sealed.empty()) {
             Log::Error(texts::kStoreLegacyNotProtected);
         } else {
@@ -79,7 +80,7 @@ void WriteProtected(std::string_view key, std::string_view value) {
         PlayerPrefs::SetString(key, {});
         return;
     }
-    std::string sealed = SecretProtection::Protect(value);
+    std::string sealed = SecretProtection::Protect(key, value);
     if (sealed.empty()) {
         Log::Error(texts::kStoreTokenNotProtected);
         PlayerPrefs::DeleteKey(key);
