@@ -1,7 +1,8 @@
 "use strict";
 // The npm socket.io-client's side of bench_socket: connects to the test peer, has it emit a burst and a paced
 // series of stamped events and a prebuilt firehose, and prints
-// {"eventsPerSecond":..,"firehosePerSecond":..,"p50Us":..,"p99Us":..} as one JSON line.
+// {"eventsPerSecond":..,"firehosePerSecond":..,"p50Us":..,"p99Us":..,"cpuUsPerEvent":..,"peakRssMb":..} as one
+// JSON line; the CPU time is the whole process's user + system time over the burst.
 // Usage: node bench-client.js <socket url> <control port> <burst count> <paced count>
 const http = require("http");
 const { io } = require("socket.io-client");
@@ -45,8 +46,10 @@ async function main() {
       if (++received === Number(burstCount)) resolve();
     });
   });
+  const cpuBefore = process.cpuUsage();
   await control("/emit", { event: "burst", count: Number(burstCount), stamp: true });
   await burstDone;
+  const cpu = process.cpuUsage(cpuBefore);
 
   let fireReceived = 0;
   let fireStamp = 0;
@@ -77,6 +80,8 @@ async function main() {
     firehosePerSecond: Number(burstCount) / ((fireLast - fireStamp) / 1e6),
     p50Us: percentile(latencies, 0.5),
     p99Us: percentile(latencies, 0.99),
+    cpuUsPerEvent: (cpu.user + cpu.system) / Number(burstCount),
+    peakRssMb: process.resourceUsage().maxRSS / 1024,
   }) + "\n");
   process.exit(0);
 }
