@@ -3,7 +3,8 @@
 // JSON control API, all bound to 127.0.0.1 on free ports. Prints {"control":P,"socket":P,"http":P} once listening;
 // exits when stdin closes or on SIGTERM.
 //
-// Options: --ping-interval MS, --ping-timeout MS, --tls (the Socket.IO server speaks TLS with fixtures/tls-*.pem).
+// Options: --ping-interval MS, --ping-timeout MS, --tls (the Socket.IO server speaks TLS with fixtures/tls-*.pem),
+// --max-http-buffer-size BYTES (the largest frame the server accepts; 32 MiB unless given).
 const fs = require("fs");
 const http = require("http");
 const https = require("https");
@@ -13,12 +14,13 @@ const { Server } = require("socket.io");
 const HOST = "127.0.0.1";
 
 function parseArguments(argv) {
-  const options = { pingInterval: 25000, pingTimeout: 20000, tls: false };
+  const options = { pingInterval: 25000, pingTimeout: 20000, tls: false, maxHttpBufferSize: 32 * 1024 * 1024 };
   for (let i = 0; i < argv.length; ++i) {
     const name = argv[i];
     if (name === "--ping-interval") options.pingInterval = Number(argv[++i]);
     else if (name === "--ping-timeout") options.pingTimeout = Number(argv[++i]);
     else if (name === "--tls") options.tls = true;
+    else if (name === "--max-http-buffer-size") options.maxHttpBufferSize = Number(argv[++i]);
     else throw new Error(`unknown option ${name}`);
   }
   return options;
@@ -65,7 +67,7 @@ function startSocketServer(port) {
       transports: ["websocket", "polling"],
       pingInterval: options.pingInterval,
       pingTimeout: options.pingTimeout,
-      maxHttpBufferSize: 32 * 1024 * 1024,
+      maxHttpBufferSize: options.maxHttpBufferSize,
     });
     io.use((socket, next) => {
       const auth = socket.handshake.auth || {};
@@ -185,14 +187,23 @@ const socketRoutes = {
     socketState.connections = [];
     return {};
   },
-  // mode "disconnect": a Socket.IO disconnect packet; mode "close": the transport is closed under the client.
+  // mode "disconnect": a Socket.IO disconnect packet; mode "close": the transport is closed under the client;
+  // mode "destroy": the TCP connection is dropped at once, with whatever the server has not read yet.
   "POST /drop": (body) => {
     const list = sockets();
     for (const socket of list) {
       if (body.mode === "close") socket.conn.close();
+      else if (body.mode === "destroy") socket.conn.transport.socket._socket.destroy();
       else socket.disconnect(true);
     }
     return { dropped: list.length };
+  },
+  // The server stops reading from every connection: what clients write from now on stays in the kernel's
+  // buffers. (Pausing the stream would not do: Node reads ahead into it, and ws reads that on close.) The
+  // handle's own flag still says it reads, so Node never starts it again.
+  "POST /pause": () => {
+    for (const socket of sockets()) socket.conn.transport.socket._socket._handle.readStop();
+    return {};
   },
   "POST /silence": (body) => {
     socketState.silenced = body.on !== false;

@@ -321,6 +321,8 @@ SocketIOClient::Core::Core(std::string url, SocketIOOptions options) : options_(
     } catch (const std::exception& error) {
         connectFrameError_ = std::string("the auth map cannot be written as JSON: ") + error.what();
     }
+    if (connectFrame_.size() > options_.maxOutgoingFrameSize)
+        connectFrameError_ = "the auth map is larger than maxOutgoingFrameSize";
     if (address_ && address_->tls) {
         tls_ = std::make_unique<net::ssl::context>(net::ssl::context::tls_client);
         error_code ec;
@@ -399,6 +401,11 @@ Task<void> SocketIOClient::Core::Emit(std::string name, Json args) {
         frame = socketio::EncodeEvent(name, args);
     } catch (const std::exception& error) {
         return Task<void>::FromError(std::string(texts::kInvalidPayload) + error.what());
+    }
+    if (frame.size() > options_.maxOutgoingFrameSize) {
+        LogWarning(std::string(texts::kLogFrameTooLarge) + std::to_string(frame.size()) + " > " +
+                   std::to_string(options_.maxOutgoingFrameSize) + " bytes");
+        return Task<void>::FromError(std::string(texts::kFrameTooLarge));
     }
     TaskCompletionSource<void> source;
     Task<void> task = source.GetTask();
