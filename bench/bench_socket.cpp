@@ -29,6 +29,7 @@ struct Figures {
     double p50Us = 0;
     double p99Us = 0;
     double cpuUsPerEvent = 0;  // user + system time of the client's process over the burst, per event
+    double serverCpuUsPerEvent = 0;  // the same of the server's process: what the client's pacing costs it
     double peakRssMb = 0;      // the client process's peak resident set so far
 };
 
@@ -102,10 +103,13 @@ Figures MeasureOurs(const engine::test::Peer& peer, int burst, int paced) {
             throw std::runtime_error("bench_socket: our client timed out");
     };
     wait([&] { return connected; });
+    auto serverBefore = peer.Get("/cpu").at("us").get<std::int64_t>();
     std::int64_t cpuBefore = CpuUs();
     peer.Post("/emit", {{"event", "burst"}, {"count", burst}, {"stamp", true}});
     wait([&] { return received == burst; });
     double cpuUsPerEvent = static_cast<double>(CpuUs() - cpuBefore) / burst;
+    double serverCpuUsPerEvent =
+        static_cast<double>(peer.Get("/cpu").at("us").get<std::int64_t>() - serverBefore) / burst;
     auto fire = peer.Post("/emit", {{"event", "firehose"}, {"count", burst}, {"prebuilt", true}});
     wait([&] { return fireReceived == burst; });
     fireStamp = fire.at("stamp").get<std::int64_t>();
@@ -115,7 +119,7 @@ Figures MeasureOurs(const engine::test::Peer& peer, int burst, int paced) {
     std::lock_guard lock(mutex);
     return {burst / (static_cast<double>(lastArrival - firstStamp) / 1e6),
             burst / (static_cast<double>(fireLast - fireStamp) / 1e6), Percentile(latencies, 0.5),
-            Percentile(latencies, 0.99), cpuUsPerEvent, PeakRssMb()};
+            Percentile(latencies, 0.99), cpuUsPerEvent, serverCpuUsPerEvent, PeakRssMb()};
 }
 
 Figures MeasureNode(const engine::test::Peer& peer, int burst, int paced) {
@@ -126,7 +130,8 @@ Figures MeasureNode(const engine::test::Peer& peer, int burst, int paced) {
     auto result = Json::parse(line);
     return {result.at("eventsPerSecond").get<double>(), result.at("firehosePerSecond").get<double>(),
             result.at("p50Us").get<double>(), result.at("p99Us").get<double>(),
-            result.at("cpuUsPerEvent").get<double>(), result.at("peakRssMb").get<double>()};
+            result.at("cpuUsPerEvent").get<double>(), result.at("serverCpuUsPerEvent").get<double>(),
+            result.at("peakRssMb").get<double>()};
 }
 
 // Each figure on its own: the round with the lowest value, or the median round.
@@ -137,16 +142,18 @@ Figures Pick(const std::vector<Figures>& rounds, bool median) {
         std::sort(values.begin(), values.end());
         return values[median ? values.size() / 2 : 0];
     };
-    return {pick(&Figures::eventsPerSecond), pick(&Figures::firehosePerSecond), pick(&Figures::p50Us),
-            pick(&Figures::p99Us),           pick(&Figures::cpuUsPerEvent),     pick(&Figures::peakRssMb)};
+    return {pick(&Figures::eventsPerSecond), pick(&Figures::firehosePerSecond),
+            pick(&Figures::p50Us),           pick(&Figures::p99Us),
+            pick(&Figures::cpuUsPerEvent),   pick(&Figures::serverCpuUsPerEvent),
+            pick(&Figures::peakRssMb)};
 }
 
 void Print(const char* who, const Figures& figures) {
     std::printf(
-        "%-24s emit %8.0f ev/s   firehose %8.0f ev/s   p50 %7.1f us   p99 %7.1f us   cpu %5.2f us/ev   "
-        "peak rss %6.1f MB\n",
+        "%-24s emit %7.0f ev/s  firehose %8.0f ev/s  p50 %6.1f us  p99 %6.1f us  cpu %5.2f us/ev  server "
+        "cpu %5.2f us/ev  peak rss %5.1f MB\n",
         who, figures.eventsPerSecond, figures.firehosePerSecond, figures.p50Us, figures.p99Us,
-        figures.cpuUsPerEvent, figures.peakRssMb);
+        figures.cpuUsPerEvent, figures.serverCpuUsPerEvent, figures.peakRssMb);
 }
 
 }  // namespace
@@ -184,10 +191,11 @@ int main(int argc, char** argv) {
         Print("median: socket.io-client", b);
         std::printf(
             "ratio engine/node (medians): emit throughput %.2fx (goal >= 1.2), cpu per event %.2fx (goal <= "
-            "0.33), p99 %.2fx (goal <= 1), p50 %.2fx, firehose throughput %.2fx; engine peak rss %.1f MB (goal "
-            "< 16)\n",
+            "0.33), p99 %.2fx (goal <= 1), p50 %.2fx, firehose throughput %.2fx, server cpu per event %.2fx; "
+            "engine peak rss %.1f MB (goal < 16)\n",
             a.eventsPerSecond / b.eventsPerSecond, a.cpuUsPerEvent / b.cpuUsPerEvent, a.p99Us / b.p99Us,
-            a.p50Us / b.p50Us, a.firehosePerSecond / b.firehosePerSecond, a.peakRssMb);
+            a.p50Us / b.p50Us, a.firehosePerSecond / b.firehosePerSecond,
+            a.serverCpuUsPerEvent / b.serverCpuUsPerEvent, a.peakRssMb);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_socket failed: %s\n", error.what());
         return 1;

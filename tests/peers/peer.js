@@ -181,6 +181,11 @@ const socketRoutes = {
     return {};
   },
   "GET /received": () => socketState.received,
+  // The server process's CPU time so far (user + system, microseconds), for the benchmark's per-event cost.
+  "GET /cpu": () => {
+    const usage = process.cpuUsage();
+    return { us: usage.user + usage.system };
+  },
   "GET /connections": () => socketState.connections,
   "POST /reset": () => {
     socketState.received = [];

@@ -179,7 +179,7 @@ public:
     void AddConnected(ConnectedHandler handler) { Add(connectedHandlers_, std::move(handler)); }
     void AddError(ReasonHandler handler) { Add(errorHandlers_, std::move(handler)); }
     void AddDisconnected(ReasonHandler handler) { Add(disconnectedHandlers_, std::move(handler)); }
-    void AddAny(AnyHandler handler) { Add(anyHandlers_, std::move(handler)); }
+    void AddAny(AnyHandler handler);
     void SetEvent(const std::string& name, EventHandler handler);
 
     void Connect();
@@ -284,7 +284,8 @@ private:
     HandlerList<ConnectedHandler> connectedHandlers_;
     HandlerList<ReasonHandler> errorHandlers_;
     HandlerList<ReasonHandler> disconnectedHandlers_;
-    HandlerList<AnyHandler> anyHandlers_;
+    // Replaced whole when one is added, so that each event takes the list with one reference count.
+    std::shared_ptr<const HandlerList<AnyHandler>> anyHandlers_ = std::make_shared<HandlerList<AnyHandler>>();
     std::unordered_map<std::string, std::shared_ptr<const EventHandler>> eventHandlers_;
 
     // Network thread only.
@@ -600,19 +601,27 @@ void SocketIOClient::Core::HandleMessage(const std::shared_ptr<Connection>& conn
     }
 }
 
+void SocketIOClient::Core::AddAny(AnyHandler handler) {
+    if (!handler) return;
+    std::lock_guard lock(handlersMutex_);
+    auto list = std::make_shared<HandlerList<AnyHandler>>(*anyHandlers_);
+    list->push_back(std::make_shared<const AnyHandler>(std::move(handler)));
+    anyHandlers_ = std::move(list);
+}
+
 void SocketIOClient::Core::Dispatch(Json& data) {
     if (stopping_) return;
-    std::string name = data[0].get<std::string>();
-    Json args = Json::array();
-    for (std::size_t i = 1; i < data.size(); ++i) args.push_back(std::move(data[i]));
-    HandlerList<AnyHandler> any;
+    std::string name = std::move(data[0].get_ref<std::string&>());
+    data.erase(data.begin());  // what is left is the argument array
+    std::shared_ptr<const HandlerList<AnyHandler>> any;
     std::shared_ptr<const EventHandler> named;
     {
         std::lock_guard lock(handlersMutex_);
         any = anyHandlers_;
         if (auto it = eventHandlers_.find(name); it != eventHandlers_.end()) named = it->second;
     }
-    for (const auto& handler : any) Guarded([&] { (*handler)(name, args); });
+    const Json& args = data;
+    for (const auto& handler : *any) Guarded([&] { (*handler)(name, args); });
     if (named) Guarded([&] { (*named)(args); });
 }
 

@@ -2,8 +2,9 @@
 // The WebSocket transport over any Asio stream, included by the plain and the TLS translation unit only.
 //
 // Reading: one large read from the socket, then every whole frame in it is handed on at once, so a burst of
-// small messages costs one read and one trip through the event loop per read, not per message. Writing: the
-// frames of one Write (and any control replies) go out in one write.
+// small messages costs one read and one trip through the event loop per read, not per message; while data
+// streams in, reads are paced (see AwaitData). Writing: the frames of one Write (and any control replies) go
+// out in one write.
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <type_traits>
 
 #include "net/WebSocketTransport.h"
@@ -29,17 +31,15 @@ using tcp = net::ip::tcp;
 inline constexpr std::size_t kReadChunk = 64u << 10;        // the least room offered to each socket read
 inline constexpr std::size_t kKeptBuffer = 4 * kReadChunk;  // a larger read buffer is released once empty
 inline constexpr auto kCloseReplyLimit = std::chrono::seconds(1);
-inline constexpr auto kBurstGap = std::chrono::microseconds(200);   // data sooner than this: a burst
-inline constexpr auto kBurstWait = std::chrono::microseconds(250);  // the most a burst's data is held back
-inline constexpr int kBurstLowWater = 32 << 10;
-using Clock = std::chrono::steady_clock;
+inline constexpr auto kBurstGap = std::chrono::microseconds(100);    // data sooner than this: a stream
+inline constexpr auto kBurstPause = std::chrono::microseconds(250);  // the most a stream's data is held back
 
 template <typename Stream>
 class TransportState : public std::enable_shared_from_this<TransportState<Stream>> {
 public:
     template <typename... Args>
     explicit TransportState(net::io_context& io, Args&&... args)
-        : stream_(io, std::forward<Args>(args)...), flushed_(io), pacer_(io) {}
+        : stream_(io, std::forward<Args>(args)...), flushed_(io) {}
 
     Stream& stream() { return stream_; }
     auto& socket() { return stream_.lowest_layer(); }
@@ -113,6 +113,8 @@ public:
             auto room = net::buffer(buffer_.get() + end_, capacity_ - end_);
             std::size_t got = 0;
             if constexpr (kPlain) {
+                // Waiting for readiness and then reading without blocking takes, in one call, everything that
+                // arrived meanwhile; an asynchronous read would complete through the event loop each time.
                 if (drained_) {
                     ec = co_await AwaitData();
                     if (ec || aborted_) co_return Checked(ec);
@@ -120,6 +122,7 @@ public:
                 got = stream_.read_some(room, ec);
                 if (ec == net::error::would_block || ec == net::error::try_again) {
                     drained_ = true;
+                    streaming_ = false;
                     continue;
                 }
                 drained_ = got < room.size();  // a short read emptied the socket
@@ -150,52 +153,29 @@ public:
         socket().cancel(ignored);
         socket().close(ignored);
         flushed_.cancel();
-        pacer_.cancel();
     }
 
 private:
-    static constexpr bool kPlain = std::is_same_v<Stream, tcp::socket>;
-
-    error_code Checked(const error_code& ec) const { return ec ? ec : net::error::operation_aborted; }
-
-    // Waits until the socket has data. While data keeps arriving (the last wait was short, or the pacing
-    // timer found data waiting) the kernel is asked to hold off waking this thread until a read's worth has
-    // gathered, for at most kBurstWait: a server writing one small frame at a time then pays for one wake-up
-    // per batch instead of one per frame, and the client reads whole batches. A lone event waits for nothing.
+    // Waits until the socket has data. While data streams in, the thread pauses for kBurstPause instead, off
+    // the event loop's wait: a server writing one small frame at a time then does not wake this thread for
+    // each, and the next read takes a whole batch, for a fraction of the CPU time per message. A pause that
+    // finds nothing ends the stream, so a lone event, or the first of a burst, waits for nothing; the event
+    // loop's other work waits at most kBurstPause.
     net::awaitable<error_code> AwaitData() {
-        bool pace = paced_ ? timerFired_ : Clock::now() - waitEnded_ < kBurstGap;
-        paced_ = false;
-        timerFired_ = false;
-        Clock::time_point start = Clock::now();
-        if (pace) {
-            paced_ = true;
-            SetLowWater(kBurstLowWater);
-            pacer_.expires_after(kBurstWait);
-            pacer_.async_wait([weak = this->weak_from_this()](error_code ec) {
-                auto self = weak.lock();
-                if (ec || !self || self->aborted_) return;
-                self->timerFired_ = true;
-                self->SetLowWater(1);  // wakes the wait below at once when anything has arrived
-            });
+        if (streaming_) {
+            std::this_thread::sleep_for(kBurstPause);
+            co_return error_code();
         }
+        auto start = std::chrono::steady_clock::now();
         error_code ec;
         co_await socket().async_wait(tcp::socket::wait_read, net::redirect_error(net::use_awaitable, ec));
-        waitEnded_ = Clock::now();
-        if (pace) {
-            pacer_.cancel();
-            SetLowWater(1);
-        } else if (waitEnded_ - start >= kBurstGap) {
-            waitEnded_ = {};  // a quiet line: the next wait is not paced
-        }
+        streaming_ = std::chrono::steady_clock::now() - start < kBurstGap;
         co_return ec;
     }
 
-    void SetLowWater(int bytes) {
-        if (lowWater_ == bytes) return;
-        error_code ignored;
-        socket().set_option(net::socket_base::receive_low_watermark(bytes), ignored);
-        lowWater_ = bytes;
-    }
+    static constexpr bool kPlain = std::is_same_v<Stream, tcp::socket>;
+
+    error_code Checked(const error_code& ec) const { return ec ? ec : net::error::operation_aborted; }
 
     // Room for at least `wanted` more bytes after what is buffered (a frame of `wanted` bytes in all when it
     // is larger than a read chunk).
@@ -341,12 +321,8 @@ private:
     bool closeSent_ = false;
     net::steady_timer flushed_;  // cancelled once nothing is left to write
 
-    bool drained_ = true;  // the last read emptied the socket: wait before the next
-    net::steady_timer pacer_;
-    bool paced_ = false;
-    bool timerFired_ = false;
-    int lowWater_ = 1;
-    Clock::time_point waitEnded_;
+    bool drained_ = true;     // the last read emptied the socket: wait before the next
+    bool streaming_ = false;  // data came at once when the last wait began, and every pause since found more
 };
 
 // The transport's state is shared with its pending writes, so that it outlives the transport until they end.
