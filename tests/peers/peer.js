@@ -36,6 +36,7 @@ const socketState = {
   received: [],         // what clients emitted, in arrival order
   connections: [],      // handshakes seen (auth, query, headers) and how they ended
   silenced: false,      // new connections get no pings
+  pongs: 0,             // WebSocket pongs received, from any client
 };
 let io = null;
 let socketServer = null;
@@ -92,6 +93,7 @@ function startSocketServer(port) {
       const entry = socketState.connections.find((c) => c.sid === socket.id);
       if (entry) entry.open = true;
       if (socketState.silenced) silence(socket);
+      socket.conn.transport.socket.on("pong", () => ++socketState.pongs);
       socket.onAny((event, ...args) => socketState.received.push({ sid: socket.id, event, args }));
       socket.on("disconnect", (reason) => {
         if (entry) {
@@ -172,13 +174,21 @@ const socketRoutes = {
     return {};
   },
   "POST /emit": (body) => emit(body),
-  // Sends one raw Socket.IO packet (after the engine's "4") or one raw WebSocket text frame.
+  // Sends one raw Socket.IO packet (after the engine's "4"), one raw WebSocket text frame, or one text message
+  // split into `fragments` with a WebSocket ping after the first; answers how many pongs have come back so far.
   "POST /raw": (body) => {
     for (const socket of sockets()) {
+      const ws = socket.conn.transport.socket;
       if (body.packet !== undefined) socket.conn.write(body.packet);
-      if (body.frame !== undefined) socket.conn.transport.socket.send(body.frame);
+      if (body.frame !== undefined) ws.send(body.frame);
+      if (body.fragments !== undefined) {
+        body.fragments.forEach((part, i) => {
+          ws.send(part, { fin: i === body.fragments.length - 1 });
+          if (i === 0) ws.ping("are you there");
+        });
+      }
     }
-    return {};
+    return { pongs: socketState.pongs };
   },
   "GET /received": () => socketState.received,
   // The server process's CPU time so far (user + system, microseconds), for the benchmark's per-event cost.

@@ -7,7 +7,7 @@
 #include <boost/asio/error.hpp>
 #include <boost/asio/ssl/error.hpp>
 #include <cstring>
-#include <stdexcept>
+#include <random>
 
 #include "net/HttpSyntax.h"
 
@@ -48,8 +48,10 @@ public:
 #pragma GCC diagnostic pop
 
 void FillRandom(void* data, std::size_t size) {
-    if (RAND_bytes(static_cast<unsigned char*>(data), static_cast<int>(size)) != 1)
-        throw std::runtime_error("no random bytes from OpenSSL");
+    auto* bytes = static_cast<unsigned char*>(data);
+    if (RAND_bytes(bytes, static_cast<int>(size)) == 1) return;
+    std::random_device device;  // OpenSSL's generator failed: the system's is the next best
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(device());
 }
 
 std::string Base64(const unsigned char* data, std::size_t size) {
@@ -64,7 +66,7 @@ std::string AcceptFor(std::string_view key) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(input.data(), input.size(), digest, &length, EVP_sha1(), nullptr) != 1)
-        throw std::runtime_error("SHA-1 unavailable");
+        return {};  // no reply matches: the handshake fails
     return Base64(digest, length);
 }
 
@@ -155,7 +157,7 @@ error_code CheckUpgradeReply(std::string_view header, std::string_view expectedA
         else if (EqualsIgnoringCase(name, "Connection"))
             connection = ListHolds(value, "upgrade");
         else if (EqualsIgnoringCase(name, "Sec-WebSocket-Accept"))
-            accepted = value == expectedAccept;
+            accepted = !expectedAccept.empty() && value == expectedAccept;
         else if (EqualsIgnoringCase(name, "Sec-WebSocket-Extensions") ||
                  EqualsIgnoringCase(name, "Sec-WebSocket-Protocol"))
             return MakeError(WebSocketError::badUpgradeReply);  // none was offered

@@ -191,6 +191,18 @@ TEST_F(SocketIOClientTest, MalformedAndUnsupportedPacketsAreLoggedOnceAndIgnored
     EXPECT_EQ(recorder_.Disconnects().size(), 0u);
 }
 
+// WebSocket framing a socket.io server may use although socket.io itself does not: a message in fragments,
+// with a ping between them.
+TEST_F(SocketIOClientTest, AFragmentedMessageArrivesWholeAndPingsAreAnswered) {
+    auto client = ConnectedClient();
+    peer_.Post("/raw", {{"fragments", {"42[\"pieces\",", "\"a\",", "2]"}}});
+    Sync();
+    ASSERT_EQ(recorder_.Events("pieces").size(), 1u);
+    EXPECT_EQ(recorder_.Events("pieces")[0], Json::array({"a", 2}));
+    EXPECT_TRUE(WaitFor([&] { return peer_.Post("/raw").at("pongs").get<int>() == 1; }));
+    EXPECT_TRUE(client->Connected());
+}
+
 // socket.io writes half of an astral character as a lone escape; the event keeps its other arguments.
 TEST_F(SocketIOClientTest, LoneSurrogateEscapesArriveAsReplacementCharacters) {
     struct Case {
