@@ -2,8 +2,9 @@
 // our Socket.IO client and for the npm socket.io-client on Node.js, in the same run against the same server
 // (the test peer on loopback). Both sides stamp with the monotonic clock, so latencies compare across
 // processes. Each side also reports the CPU time (user + system) its whole process spent per event received
-// during the burst, and its process's peak resident set. Usage: bench_socket [burst events] [paced events]
-// [rounds]
+// during the burst, the server's CPU time per event meanwhile (how the client's reading paces the server),
+// and its process's peak resident set. The last line gives the medians' ratios. Usage: bench_socket [burst
+// events] [paced events] [rounds]
 #include <sys/resource.h>
 
 #include <algorithm>

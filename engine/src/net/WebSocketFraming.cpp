@@ -111,7 +111,8 @@ UpgradeRequest BuildUpgradeRequest(std::string_view hostHeader, std::string_view
                                                                 {"Sec-WebSocket-Key", key},
                                                                 {"Sec-WebSocket-Version", "13"}};
     for (const auto& [name, value] : extraHeaders) {
-        if (!http_syntax::IsToken(name) || value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        if (!http_syntax::IsToken(name) ||
+            value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
             ec = MakeError(WebSocketError::badHeader);
             return {};
         }
@@ -182,8 +183,10 @@ HeaderStatus ParseFrameHeader(std::string_view data, FrameHeader& header) {
     std::uint64_t length = length7;
     if (extra != 0) {
         length = 0;
-        for (std::size_t i = 0; i < extra; ++i) length = (length << 8) | static_cast<std::uint8_t>(data[2 + i]);
-        if ((extra == 8 && (length >> 63) != 0) || (extra == 2 && length < 126) || (extra == 8 && length <= 0xffff))
+        for (std::size_t i = 0; i < extra; ++i)
+            length = (length << 8) | static_cast<std::uint8_t>(data[2 + i]);
+        if ((extra == 8 && (length >> 63) != 0) || (extra == 2 && length < 126) ||
+            (extra == 8 && length <= 0xffff))
             return HeaderStatus::Invalid;  // not the shortest form, or the top bit set
     }
     header.headerSize = 2 + extra;
@@ -208,10 +211,12 @@ void AppendFrame(std::string& out, Opcode opcode, std::string_view payload, std:
         header[size++] = static_cast<char>(0x80 | length);
     } else if (length <= 0xffff) {
         header[size++] = static_cast<char>(0x80 | 126);
-        for (int shift = 8; shift >= 0; shift -= 8) header[size++] = static_cast<char>((length >> shift) & 0xff);
+        for (int shift = 8; shift >= 0; shift -= 8)
+            header[size++] = static_cast<char>((length >> shift) & 0xff);
     } else {
         header[size++] = static_cast<char>(0x80 | 127);
-        for (int shift = 56; shift >= 0; shift -= 8) header[size++] = static_cast<char>((length >> shift) & 0xff);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            header[size++] = static_cast<char>((length >> shift) & 0xff);
     }
     unsigned char key[4];
     std::memcpy(key, &mask, 4);

@@ -1,6 +1,7 @@
 #pragma once
-// The WebSocket wire format (RFC 6455) for a client, without any I/O: the upgrade request and the check of its
-// reply, the frame header of a server frame, and masked client frames. The transports drive it over TCP or TLS.
+// The WebSocket wire format (RFC 6455) for a client, without any I/O: the upgrade request and the check of
+// its reply, the frame header of a server frame, and masked client frames. The transports drive it over TCP
+// or TLS.
 #include <boost/system/error_code.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -14,13 +15,13 @@ namespace engine::socketio {
 using error_code = boost::system::error_code;
 
 enum class WebSocketError {
-    closed = 1,        // the server closed the connection with a close frame
-    upgradeDeclined,   // the reply to the upgrade request is not 101 Switching Protocols
-    badUpgradeReply,   // a 101 reply that does not complete the WebSocket handshake
-    replyTooLarge,     // no end of the upgrade reply's header within its size limit
-    badHeader,         // an extra upgrade header whose name or value cannot be sent as is
+    closed = 1,         // the server closed the connection with a close frame
+    upgradeDeclined,    // the reply to the upgrade request is not 101 Switching Protocols
+    badUpgradeReply,    // a 101 reply that does not complete the WebSocket handshake
+    replyTooLarge,      // no end of the upgrade reply's header within its size limit
+    badHeader,          // an extra upgrade header whose name or value cannot be sent as is
     protocolViolation,  // a frame no conforming server sends
-    messageTooBig,     // a message over the incoming size limit
+    messageTooBig,      // a message over the incoming size limit
 };
 
 const boost::system::error_category& WebSocketCategory();
@@ -41,8 +42,8 @@ struct UpgradeRequest {
     std::string expectedAccept;  // the Sec-WebSocket-Accept the reply must carry
 };
 
-// `hostHeader` is host[:port]. Extra headers replace a default header of the same name; one with CR, LF or NUL
-// in its value or a name that is not a token fails with badHeader.
+// `hostHeader` is host[:port]. Extra headers replace a default header of the same name; one with CR, LF or
+// NUL in its value or a name that is not a token fails with badHeader.
 UpgradeRequest BuildUpgradeRequest(std::string_view hostHeader, std::string_view target,
                                    const std::vector<std::pair<std::string, std::string>>& extraHeaders,
                                    error_code& ec);

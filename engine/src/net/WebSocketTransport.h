@@ -40,7 +40,8 @@ public:
     // back to the event loop between them; stops early once Abort() is called. An error ends the connection.
     virtual boost::asio::awaitable<error_code> Read(const MessageSink& sink) = 0;
     // Queues `messages` as text frames, all in one write; they are copied, so they need not outlive the
-    // call. `done` runs once they are written to the socket. At most one Write or Close outstanding at a time.
+    // call. `done` runs once they are written to the socket. At most one Write or Close outstanding at a
+    // time.
     virtual void Write(const std::vector<std::string_view>& messages, Done done) = 0;
     // Sends the close frame; Read then ends with a closed error once the server answers.
     virtual void Close(Done done) = 0;

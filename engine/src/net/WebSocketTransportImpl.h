@@ -70,7 +70,8 @@ public:
         maxMessage_ = target.maxMessageSize;
         std::string host = target.host;
         if (host.find(':') != std::string::npos) host = "[" + host + "]";
-        if (!((secure && target.port == "443") || (!secure && target.port == "80"))) host += ":" + target.port;
+        if (!((secure && target.port == "443") || (!secure && target.port == "80")))
+            host += ":" + target.port;
         error_code ec;
         UpgradeRequest request = BuildUpgradeRequest(host, target.target, target.headers, ec);
         if (ec) co_return ec;
@@ -81,7 +82,8 @@ public:
             Reserve(kMaxUpgradeReply);
             std::size_t room = std::min(capacity_, kMaxUpgradeReply) - end_;
             if (room == 0) co_return MakeError(WebSocketError::replyTooLarge);
-            std::size_t got = co_await stream_.async_read_some(net::buffer(buffer_.get() + end_, room), token);
+            std::size_t got =
+                co_await stream_.async_read_some(net::buffer(buffer_.get() + end_, room), token);
             if (ec || aborted_) co_return Checked(ec);
             end_ += got;
             std::size_t headerEnd = UpgradeReplyEnd({buffer_.get(), end_});
@@ -205,8 +207,8 @@ private:
             HeaderStatus status = ParseFrameHeader(data, header);
             if (status == HeaderStatus::Invalid) return MakeError(WebSocketError::protocolViolation);
             if (status == HeaderStatus::Incomplete) break;
-            if (header.payloadSize > maxMessage_ ||
-                (header.opcode == Opcode::Continuation && fragments_.size() + header.payloadSize > maxMessage_))
+            if (header.payloadSize > maxMessage_ || (header.opcode == Opcode::Continuation &&
+                                                     fragments_.size() + header.payloadSize > maxMessage_))
                 return MakeError(WebSocketError::messageTooBig);
             std::size_t total = header.headerSize + static_cast<std::size_t>(header.payloadSize);
             if (data.size() < total) {

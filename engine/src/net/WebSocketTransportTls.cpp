@@ -27,7 +27,8 @@ struct TlsSecurity {
         tls.set_verify_mode(net::ssl::verify_peer);
         tls.set_verify_callback(net::ssl::host_name_verification(target.host));
         error_code ec;
-        co_await tls.async_handshake(net::ssl::stream_base::client, net::redirect_error(net::use_awaitable, ec));
+        co_await tls.async_handshake(net::ssl::stream_base::client,
+                                     net::redirect_error(net::use_awaitable, ec));
         if (!ec && state.aborted()) ec = net::error::operation_aborted;
         co_return ec;
     }
