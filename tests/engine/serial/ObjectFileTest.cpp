@@ -348,9 +348,9 @@ TEST_F(HostileAssets, SceneNamesThatLeaveTheScenesFolderAreLeftOutOfTheList) {
 }
 
 // 300,000 objects, flat and all under one parent, load and are cleared by the next load. Clearing takes
-// objects from the back, and removing the last one must not search the list (that made it quadratic); the
-// test's time limit (tests/CMakeLists.txt) is what fails it otherwise.
-TEST_F(HostileAssets, ThreeHundredThousandObjectsLoadAndClearInLinearTime) {
+// objects from the back, and removing the last one must not search the list (that made it quadratic: 14 s
+// here); bench/bench_scene measures the cost per object as scenes grow.
+TEST_F(HostileAssets, ThreeHundredThousandObjectsLoadAndClear) {
     constexpr int kObjects = 300000;
     Json many = Json::array();
     for (int i = 0; i < kObjects; ++i) many.push_back(Json{{"name", "o"}});
