@@ -13,6 +13,7 @@ inline constexpr std::string_view kRotationNoPrefab = "no row prefab; the rotati
 
 // Sent every three seconds; the one argument is the real time since start-up in seconds (a float).
 inline constexpr std::string_view kEvtPing = "latencyPing";
+// What the latency label shows: the round trip in milliseconds.
 inline constexpr std::string_view kLatencyShown = "{} ms";
 inline constexpr std::string_view kLatencyNoText = "no latency text to show {} ms in";
 inline constexpr std::string_view kLatencyWaiting = "no connected socket; pings wait for one";
