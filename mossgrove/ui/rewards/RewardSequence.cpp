@@ -64,7 +64,7 @@ void RewardSequence::StartReveal(bool withFadeIn) {
 }
 
 void RewardSequence::LogWithPrefixLambda(const std::string& message) {
-    engine::Log::Error(std::string(texts::kSequenceRequestFailed) + message);
+    engine::Log::Error(FormatText(texts::kSequenceRequestFailed, {message}));
 }
 
 engine::Routine RewardSequence::NewFadeRoutine(engine::TextMeshProUGUI* label, std::string text,

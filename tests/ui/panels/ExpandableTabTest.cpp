@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextFormat.h"
 #include "engine/math/Quaternion.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
@@ -63,8 +64,7 @@ TEST_F(Tabs, ExpandNarrowsTheGroupAndWidensTheChosenTabOverItsDuration) {
     MakeCategoryGroup();
     EXPECT_FALSE(tabs[1]->content->activeSelf());  // hidden on wake
     tabs[1]->Expand(texts::kTabGroupCategories);
-    EXPECT_TRUE(
-        log.Contains(std::string("Tab: expand in group '") + std::string(texts::kTabGroupCategories)));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kTabExpand, {texts::kTabGroupCategories})));
     EXPECT_TRUE(tabs[1]->content->activeSelf());
     EXPECT_FALSE(tabs[0]->content->activeSelf());
     Steps(6);  // 0.1 s: half way

@@ -8,6 +8,7 @@
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
 #include "core/PlayerStore.h"
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -231,7 +232,8 @@ TEST_F(NoticeRequest, ARefusedConfirmationIsLoggedWithTheServersMessage) {
     ShowTextNotice();
     Script(200, R"({"success":false,"message":"already confirmed"})");
     panel->SendNoticeRequest();
-    ASSERT_TRUE(PumpUntil([&] { return log.Contains(texts::kNoticeRefused); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return log.Contains(FormatText(texts::kNoticeRefused, {"already confirmed"})); }));
     EXPECT_TRUE(log.Contains("already confirmed"));
     Steps(3);
     ExpectPanelUntouched();
