@@ -133,7 +133,7 @@ void AssetRegistry::RequestAll() {
         return;
     }
     busyMarker->SetActive(true);
-    if (listRequest_.IsRunning()) StopCoroutine(listRequest_);
+    StopCoroutine(listRequest_);
     Ref<AssetRegistry> self = this;
     listRequest_ = StartCoroutine(ApiService::FetchAllRoutine(
         ApiService::Instance(),

@@ -32,7 +32,7 @@ void UiEffects::ShowToast(std::string_view text, bool isError, float seconds) {
             FormatText(texts::kToastNoPanel, {isError ? texts::kToastErrorKind : texts::kToastInfoKind}));
         return;
     }
-    if (toastHideRoutine) StopCoroutine(toastHideRoutine);
+    StopCoroutine(toastHideRoutine);
     // Toasts carry server and player texts: shown as written, never as markup.
     label->SetRichText(false);
     label->SetText(std::string(CutToBytes(text, texts::kToastMaxBytes)));
