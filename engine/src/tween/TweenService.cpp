@@ -27,6 +27,9 @@ std::uint32_t NextGeneration() {
 // of 1/60 s complete a one-second tween.
 constexpr float kTimeEpsilon = 1e-5f;
 
+// How many tweens ahead the frame loop asks for records.
+constexpr std::size_t kPrefetchAhead = 8;
+
 // Game callbacks must not take the frame loop down: an exception is logged and ends only that call.
 void Invoke(const std::function<void()>& callback) {
     try {
@@ -158,6 +161,12 @@ void TweenService::AfterUpdate() {
     const std::size_t count = active_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        // The loop waits on memory, not on arithmetic: ask for both lines of a record a few tweens ahead.
+        if (i + kPrefetchAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(active_[i + kPrefetchAhead].record);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         const ActiveEntry entry = active_[i];
         TweenRecord& record = *entry.record;
         if (record.generation != entry.generation) continue;
