@@ -170,7 +170,11 @@ public:
             words_.push_back(word);
             return word;
         }
-        return at_ < words_.size() ? words_[at_++] : 0;
+        if (at_ >= words_.size()) {
+            changed_ = true;
+            return 0;
+        }
+        return words_[at_++];
     }
     bool changed() const { return changed_; }
     bool Changed() { return changed_ = changed_ || (!record_ && at_ != words_.size()); }
@@ -329,9 +333,12 @@ bool ScanTree(std::vector<std::uint32_t>& words, std::vector<std::uint32_t>& kin
     if (record) words.clear();
     InputScan scan(words, kinds, record);
     // Parents are read from the top down, so a canvas higher up is known before the nearer ones.
-    const Transform* chain[64];
+    constexpr int kMaxDepth = 64;
+    const Transform* chain[kMaxDepth];
     int depth = 0;
-    for (const Transform* t = root->parent(); t && depth < 64; t = t->parent()) chain[depth++] = t;
+    const Transform* above = root->parent();
+    for (; above && depth < kMaxDepth; above = above->parent()) chain[depth++] = above;
+    if (above) return true;  // deeper than the scan follows: laid out every frame
     const Canvas* canvas = nullptr;
     for (int i = depth; i-- > 0;) {
         const Transform* t = chain[i];
