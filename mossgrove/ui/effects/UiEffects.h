@@ -289,8 +289,8 @@ public:
     // ---- Marker animation, reward flights, chat rows and speech bubbles (UiEffectsMessages.cpp) ----
     // Routine factories return the routine unstarted; start it on a behaviour (normally this service).
 
-    // Plays the two burst animations on the target of a play (a tier object for ui_texts::kMarkerPlayKind1,
-    // a placed item for kMarkerPlayKind3) and shows its two markers as each burst ends.
+    // Plays the two burst animations on the target of a play (a tier object for ui_texts::kPlayKindOwn,
+    // a placed item for kPlayKindPlaced) and shows its two markers as each burst ends.
     engine::Routine CreateSoundSequenceRoutine(int kindNumber, int entryNumber, std::string kind);
     // Flies `count` items from `from` to `to` one after another over about `duration` seconds of real time.
     // Each arrival of a balance-counter flight adds one to the controller's stored counter and shows it on

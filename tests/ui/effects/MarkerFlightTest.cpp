@@ -92,8 +92,8 @@ protected:
             player->frameTime = 0.1f;
             burst->SetActive(true);
         }
-        marker1 = AddChild(tier, texts::kMarkerChild1, false);
-        marker2 = AddChild(tier, texts::kMarkerChild2, false);
+        marker1 = AddChild(tier, texts::kTrackedMarkerChild, false);
+        marker2 = AddChild(tier, texts::kChildMarkerChild, false);
         effects->tierObject2 = tier;
         effects->idTiers[5] = 2;
     }
@@ -103,8 +103,8 @@ protected:
 };
 
 TEST_F(Markers, BothBurstsPlayAndEachShowsItsMarkerWhenItEnds) {
-    Coroutine run = effects->StartCoroutine(
-        effects->CreateSoundSequenceRoutine(0, 5, std::string(texts::kMarkerPlayKind1)));
+    Coroutine run =
+        effects->StartCoroutine(effects->CreateSoundSequenceRoutine(0, 5, std::string(texts::kPlayKindOwn)));
     EXPECT_EQ(AudioPlayLog::Summary(), (std::vector<std::string>{"Play cue-37", "Play cue-38"}));
     runtime->RunFor(0.25, kFrame);
     EXPECT_TRUE(marker1->activeSelf());
@@ -119,7 +119,7 @@ TEST_F(Markers, BothBurstsPlayAndEachShowsItsMarkerWhenItEnds) {
 TEST_F(Markers, APlacedItemIsMarkedByEntryAndKind) {
     effects->placedItems[{5, 3}] = tier;
     effects->idTiers.clear();
-    effects->StartCoroutine(effects->CreateSoundSequenceRoutine(3, 5, std::string(texts::kMarkerPlayKind3)));
+    effects->StartCoroutine(effects->CreateSoundSequenceRoutine(3, 5, std::string(texts::kPlayKindPlaced)));
     runtime->RunFor(0.6, kFrame);
     EXPECT_TRUE(marker1->activeSelf());
     EXPECT_TRUE(marker2->activeSelf());
@@ -130,8 +130,8 @@ TEST_F(Markers, NoTargetWarnsAndPlaysNoSound) {
         int kindNumber, entry;
         std::string_view kind;
     };
-    for (const Case& c :
-         {Case{0, 9, texts::kMarkerPlayKind1}, Case{1, 5, texts::kMarkerPlayKind3}, Case{0, 5, "other"}}) {
+    for (const Case& c : {Case{0, 9, texts::kPlayKindOwn}, Case{1, 5, texts::kPlayKindPlaced},
+                          Case{0, 5, texts::kPlayKindOther}}) {
         effects->StartCoroutine(
             effects->CreateSoundSequenceRoutine(c.kindNumber, c.entry, std::string(c.kind)));
     }
