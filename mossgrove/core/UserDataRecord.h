@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CoreTexts.h"
+#include "core/NamedCounters.h"
 #include "engine/json/JsonRecord.h"
 
 namespace mossgrove {
@@ -23,22 +24,6 @@ struct OwnedItemRecord {
     int flag = 0;  // 1 marks the item the shop shows as the player's current one
 };
 TERN_RECORD(OwnedItemRecord, id, kind, state, flag);
-
-// The player's named counters: the balance that prices are paid from and the stock of each in-match helper.
-// Screens change them in place through the online controller's counter update.
-struct PlayerCounters {
-    int balance = 0;
-    int helper1Count = 0;
-    int helper2Count = 0;
-    int helper3Count = 0;
-    int helper4Count = 0;
-    int targetedHelper1Count = 0;
-    int targetedHelper2Count = 0;
-    int quantityCount = 0;
-    int namedHelperCount = 0;
-};
-TERN_RECORD(PlayerCounters, balance, helper1Count, helper2Count, helper3Count, helper4Count,
-            targetedHelper1Count, targetedHelper2Count, quantityCount, namedHelperCount);
 
 struct UserDataRecord {
     int playerId = 0;  // 0 or less: no player

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/NamedCounters.h"
+
 namespace mossgrove::ui_texts {
 
 // ---- Panel transitions, the group board binder, rotation animators and the marker group ----
@@ -221,7 +223,7 @@ inline constexpr std::string_view kMarkerOnItem = "Markers: item of kind {} on e
 inline constexpr std::string_view kMarkerNoTarget =
     "Markers: nothing to mark for kind '{}', entry {}, kind number {}";
 // The counter whose label the timed reward flight counts up.
-inline constexpr std::string_view kBalanceCounterKey = "coins";
+inline constexpr std::string_view kBalanceCounterKey = core_texts::kNamedCounterKey9;
 inline constexpr std::string_view kFlightStart = "Reward flight: start {} s, {} items over {} s";
 inline constexpr std::string_view kFlightEnd = "Reward flight: end {} s, {} s elapsed of {} s";
 inline constexpr std::string_view kFlightNoPrefab = "Reward flight: no fly item prefab";

@@ -20,7 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/PopupPresenter.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/UiTexts.h"

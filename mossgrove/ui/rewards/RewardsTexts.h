@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/NamedCounters.h"
+
 namespace mossgrove::ui_texts {
 
 // ---- Reward claim button ----
@@ -31,10 +33,12 @@ inline constexpr std::string_view kClaimAbandoned =
 
 // ---- Reward labels and tab items ----
 
-// The eight reward kinds a reward label shows an icon for, in the order of its sprites: the counter keys of
-// the price record that rewards may add to (all but the quantity counter).
-inline constexpr std::string_view kRewardKinds[8] = {"coins",    "helper-1",   "helper-2",   "helper-3",
-                                                     "helper-4", "targeted-1", "targeted-2", "named-helper"};
+// The eight reward kinds a reward label shows an icon for, in the order of its sprites: the named counters
+// that rewards may add to (the balance and the seven helpers).
+inline constexpr std::string_view kRewardKinds[8] = {
+    core_texts::kNamedCounterKey9, core_texts::kNamedCounterKey1, core_texts::kNamedCounterKey2,
+    core_texts::kNamedCounterKey3, core_texts::kNamedCounterKey4, core_texts::kNamedCounterKey5,
+    core_texts::kNamedCounterKey6, core_texts::kNamedCounterKey8};
 // A tab entry in this state shows its two lines; any other state (letter case counts) shows the alternate
 // part.
 inline constexpr std::string_view kTabEntryShownState = "sent";
@@ -45,12 +49,8 @@ inline constexpr std::string_view kTabItemMissingPart = "Tab item: a text or the
 
 // ---- Quantity popup ----
 
-// The nine counter keys of the price record, key n for counter n (balance first). Counter 8 is the one the
-// popup spends; rewards may add to the others.
-inline constexpr std::string_view kPriceCounterKeys[9] = {"coins",      "helper-1", "helper-2",
-                                                          "helper-3",   "helper-4", "targeted-1",
-                                                          "targeted-2", "quantity", "named-helper"};
-inline constexpr int kSpentCounter = 8;
+// The named counter the popup spends; its rewards go to the counters of kRewardKinds.
+inline constexpr std::string_view kSpentCounterKey = core_texts::kNamedCounterKey7;
 inline constexpr int kQuantityRevealCue = 64;
 // The service's refusal statuses, each with its toast; any other status is shown after the prefix.
 inline constexpr std::string_view kQuantityStatuses[3] = {"not-enough", "limit-reached", "closed"};
