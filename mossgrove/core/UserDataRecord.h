@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CoreTexts.h"
+#include "core/NamedCounters.h"
 #include "engine/json/JsonRecord.h"
 
 namespace mossgrove {
@@ -39,22 +40,6 @@ struct OwnedItemRecord {
 };
 TERN_RECORD(OwnedItemRecord, extraValue1, extraValue2, id, extraValue3, kind, state, extraText1, extraText2,
             extraText3, extraText4, flag, extraValue4, note1, note2, data1, data2);
-
-// The player's named counters: the balance that prices are paid from and the stock of each in-match helper.
-// Screens change them in place through the online controller's counter update.
-struct PlayerCounters {
-    int balance = 0;
-    int helper1Count = 0;
-    int helper2Count = 0;
-    int helper3Count = 0;
-    int helper4Count = 0;
-    int targetedHelper1Count = 0;
-    int targetedHelper2Count = 0;
-    int quantityCount = 0;
-    int namedHelperCount = 0;
-};
-TERN_RECORD(PlayerCounters, balance, helper1Count, helper2Count, helper3Count, helper4Count,
-            targetedHelper1Count, targetedHelper2Count, quantityCount, namedHelperCount);
 
 struct UserDataRecord {
     int playerId = 0;  // 0 or less: no player

@@ -2,6 +2,8 @@
 // Fixed texts of the online match controller: child names and log texts.
 #include <string_view>
 
+#include "online/controller/ControllerTexts.h"
+
 namespace mossgrove::online_texts {
 
 // ---- Popup presenter ----
@@ -19,14 +21,6 @@ inline constexpr std::string_view kPartsTarget = "Popup presenter: parts of '{}'
 inline constexpr std::string_view kPartsCount = "Popup presenter: count {}";
 inline constexpr std::string_view kPartsFlag = "Popup presenter: flag {}";
 inline constexpr std::string_view kPartsMissing = "Popup presenter: '{}' has no part named '{}'";
-
-// ---- Named counters ----
-
-inline constexpr std::string_view kCounterChanged = "Counters: '{}' by {} to {}";
-
-// ---- Room listing ----
-
-inline constexpr std::string_view kRoomPanelShown = "Room panel: showing room {}";
 
 // ---- Socket manager ----
 

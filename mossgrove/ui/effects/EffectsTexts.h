@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/NamedCounters.h"
+
 namespace mossgrove::ui_texts {
 
 // ---- Panel transitions, the group board binder, rotation animators and the marker group ----
@@ -217,7 +219,7 @@ inline constexpr std::string_view kMarkerOnTier = "markers on tier {} for entry 
 inline constexpr std::string_view kMarkerOnItem = "markers on the item of kind {} on entry {}";
 inline constexpr std::string_view kMarkerNoTarget = "nothing to mark for kind '{}', entry {}, kind number {}";
 // The counter whose label the timed reward flight counts up.
-inline constexpr std::string_view kBalanceCounterKey = "coins";
+inline constexpr std::string_view kBalanceCounterKey = core_texts::kNamedCounterKey9;
 inline constexpr std::string_view kFlightStart = "reward flight starts at {} s: {} items over {} s";
 inline constexpr std::string_view kFlightEnd = "reward flight ends at {} s: {} s elapsed of {} s";
 inline constexpr std::string_view kFlightNoPrefab =

@@ -22,7 +22,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "ui/sprites/SpriteSequencePlayer.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"
@@ -197,11 +197,12 @@ Routine TimedFlightRoutine(Ref<UiEffects> owner, std::string counterKey, Ref<eng
                     if (landed) engine::Object::Destroy(landed->gameObject());
                 });
                 if (!counts || !owner || !owner->onlineController) return;
-                // The controller's own counter is the truth; the label only shows it.
-                OnlineGameController* controller = owner->onlineController.Get();
-                int& stored = controller->Counter(counterKey);
-                controller->AddToCounter(counterKey, stored, 1);
-                if (engine::TextMeshProUGUI* label = owner->balanceLabel.Get()) {
+                // The player store's counter is the truth; without a profile the label's number stands in.
+                engine::TextMeshProUGUI* label = owner->balanceLabel.Get();
+                int local = label ? OnlineGameController::ParseCounterText(label->text()) : 0;
+                int& stored = OnlineGameController::CounterValue(counterKey, local);
+                owner->onlineController->AddToCounter(counterKey, stored, 1);
+                if (label) {
                     label->SetText(std::to_string(stored));
                     Punch(label, owner->punchScale, owner->punchDuration, true);
                 }

@@ -59,7 +59,7 @@ TEST_F(RewardKindsInShippedPrefabs, ATaskRowRewardingEachKindShowsThatKindsIcon)
     EXPECT_EQ(icons.size(), std::size(texts::kRewardKinds));  // no two kinds share an icon
 
     // The spent counter is no reward: both views keep the icon they show.
-    const std::string spent(texts::kPriceCounterKeys[texts::kSpentCounter - 1]);
+    const std::string spent(texts::kSpentCounterKey);
     Sprite* shown = TaskIcon(texts::kRewardKinds[0]);
     EXPECT_EQ(TaskIcon(spent), shown);
     LabelIcon(texts::kRewardKinds[0]);

@@ -10,7 +10,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/OnlineTexts.h"
 #include "online/SocketManager.h"
 #include "support/EntrySceneFixture.h"

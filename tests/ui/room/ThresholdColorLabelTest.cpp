@@ -7,7 +7,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/OnlineTexts.h"
 #include "support/SocketManagerFixture.h"
 #include "ui/room/ThresholdColorLabel.h"
