@@ -29,6 +29,10 @@ RecordListScreen* RecordListScreen::Instance() {
     return Singleton<RecordListScreen>::Get();
 }
 
+RecordListScreen* RecordListScreen::GetInstance() {
+    return Instance();
+}
+
 void RecordListScreen::Awake() {
     Singleton<RecordListScreen>::Claim(this, WakeRule::SceneKeepFirst);
 }

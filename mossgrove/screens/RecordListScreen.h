@@ -21,6 +21,7 @@ public:
     static void Reflect(engine::TypeBuilder& type);
     // The screen that woke first in the scene, or null.
     static RecordListScreen* Instance();
+    static RecordListScreen* GetInstance();
 
     // The id list of the held record; null while the screen holds none.
     const std::vector<int>* IdList() const { return heldIds ? &*heldIds : nullptr; }

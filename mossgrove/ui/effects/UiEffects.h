@@ -60,6 +60,7 @@ public:
     static void Reflect(engine::TypeBuilder& type);
     // The live service, or null before the first wake and after it is destroyed.
     static UiEffects* Instance();
+    static UiEffects* GetInstance();
 
     // ---- Shared scene references (UiEffects.cpp) ----
     // What several of the sections below read or fill.
