@@ -34,7 +34,7 @@ RecordListScreen* RecordListScreen::GetInstance() {
 }
 
 void RecordListScreen::Awake() {
-    Singleton<RecordListScreen>::Claim(this, WakeRule::SceneKeepFirst);
+    Singleton<RecordListScreen>::Claim(this, WakeRule::PersistentKeepFirst);
 }
 
 void RecordListScreen::SubmitSelection(int id, SubmitAnswer answer) {

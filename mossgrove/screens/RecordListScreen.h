@@ -19,7 +19,7 @@ public:
     using SubmitAnswer = std::function<void(bool accepted, const std::string& message)>;
 
     static void Reflect(engine::TypeBuilder& type);
-    // The screen that woke first in the scene, or null.
+    // The first screen to wake, or null; it survives scene loads and later copies remove their object.
     static RecordListScreen* Instance();
     static RecordListScreen* GetInstance();
 
