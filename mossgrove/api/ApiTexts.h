@@ -95,7 +95,8 @@ inline constexpr std::string_view kSessionTokens = "Session status: access token
 inline constexpr std::string_view kSignInAlreadyOpen = "Sign-in fallback: the sign-in panel is already open";
 inline constexpr std::string_view kShowingSignIn = "Sign-in fallback: showing the sign-in panels";
 inline constexpr std::string_view kSessionExpiredToast = "Your session has expired. Please sign in again.";
-inline constexpr std::string_view kToastStandIn = "Toast (error): {}";
+inline constexpr std::string_view kNoToastService =
+    "Sign-in fallback: no UI-effects service; the session-expired toast is not shown";
 inline constexpr std::string_view kEnsuringSession = "Sign-in fallback: checking the saved session";
 inline constexpr std::string_view kSessionRestored = "Sign-in fallback: the saved session is valid";
 inline constexpr std::string_view kSignInOpenNoChange =

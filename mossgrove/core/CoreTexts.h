@@ -143,6 +143,7 @@ inline constexpr std::string_view kLevelBadAmount = "ignored an experience amoun
 inline constexpr std::string_view kLevelXp = "Level progression: experience {}";
 inline constexpr std::string_view kLevelLevel = "Level progression: level {}";
 inline constexpr std::string_view kLevelNext = "Level progression: next level at {}";
+inline constexpr std::string_view kLevelBarUnwired = "no progress image or level texts to show the level on";
 
 // ---- Theme catalog ----
 

@@ -20,6 +20,7 @@ void SocketManager::Reflect(engine::TypeBuilder& type) {
 }
 
 SocketManager* SocketManager::Instance() { return Singleton<SocketManager>::Get(); }
+SocketManager* SocketManager::GetInstance() { return Instance(); }
 
 void SocketManager::Awake() {
     if (!Singleton<SocketManager>::Claim(this, WakeRule::PersistentKeepFirst)) return;

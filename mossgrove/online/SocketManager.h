@@ -23,6 +23,7 @@ public:
     static void Reflect(engine::TypeBuilder& type);
     // The kept instance (the first to wake; it survives scene loads); null when there is none.
     static SocketManager* Instance();
+    static SocketManager* GetInstance();
 
     // Creates a new client on serverAddress with the saved access token and starts connecting. The task
     // completes with true once connected; it is never completed with false.

@@ -25,6 +25,10 @@ UiEffects* UiEffects::Instance() {
     return Singleton<UiEffects>::Get();
 }
 
+UiEffects* UiEffects::GetInstance() {
+    return Instance();
+}
+
 void UiEffects::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
     // Shared scene references

@@ -8,7 +8,7 @@
 //   panel->SetActive(true);
 //   UiEffects::AnimateScale(panel->transform(), 0.7f);            // lasts 0.7 x 0.7 s
 //   if (auto* effects = UiEffects::Instance()) {
-//       effects->ShowToast(message, true, 5);                    // error panel, five seconds
+//       effects->ShowToast(message, true, UiEffects::kToastSeconds);  // error panel, five seconds
 //       effects->ClosePopup(panel, this);                        // releases this caller's overlay key
 //   }
 //
@@ -60,6 +60,7 @@ public:
     static void Reflect(engine::TypeBuilder& type);
     // The live service, or null before the first wake and after it is destroyed.
     static UiEffects* Instance();
+    static UiEffects* GetInstance();
 
     // ---- Shared scene references (UiEffects.cpp) ----
     // What several of the sections below read or fill.
@@ -156,6 +157,8 @@ public:
 
     // ---- Toasts (UiEffectsToasts.cpp) ----
 
+    // How long every toast of the game stays up.
+    static constexpr float kToastSeconds = 5;
     // Shows text in the error or the information panel (the other one is hidden) for `seconds` of scaled
     // time, so a paused game keeps its toast. A new toast restarts the time. The text is shown as written:
     // markup in it is not interpreted.
