@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/MainThreadDispatcher.h"
 #include "core/TextFormat.h"
@@ -26,6 +27,7 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
     type.Field("resultObject", &OnlineGameController::resultObject)
         .Field("boardObject", &OnlineGameController::boardObject)
         .Field("centerAnchor", &OnlineGameController::centerAnchor);
+    type.Field("roomPanel", &OnlineGameController::roomPanel);
 }
 
 int& OnlineGameController::Counter(std::string_view key) {
@@ -67,15 +69,23 @@ void OnlineGameController::BeginLocalTurn(std::string_view kind) {
 void OnlineGameController::EndLocalTurn() { IsLocalTurn = false; }
 
 void OnlineGameController::SubscribeSocketEvents(SocketManager& socket) {
-    socket.On(std::string(online_texts::kEvtPong), &OnlineGameController::OnPongEvent);
+    socket.On(online_texts::kEvtPong, &OnlineGameController::OnPongEvent);
 }
 
-void OnlineGameController::OnPongEvent(const engine::Json&) {
+void OnlineGameController::OnPongEvent(const std::string&) {
     const std::optional<std::int64_t> ms = ThresholdColorLabel::PingWatch().Stop();
     if (!ms) return;
     MainThreadDispatcher::Enqueue([value = *ms] {
         if (ThresholdColorLabel* label = ThresholdColorLabel::Instance()) label->SetValue(value);
     });
+}
+
+void OnlineGameController::ResetRoom(bool playCue) {
+    engine::Log::Info(FormatText(online_texts::kRoomReset, {playCue ? "on" : "off"}), this);
+}
+
+void OnlineGameController::AcceptCommand(engine::Json command) {
+    commandQueue.push_back(std::move(command));
 }
 
 TERNWICK_COMPONENT(OnlineGameController)

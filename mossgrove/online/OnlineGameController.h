@@ -2,12 +2,13 @@
 // The online match controller. For now it holds only what the UI kit reads: the scene object of each seat,
 // by seat number, filled as the room view is built; the room's player entries; the named counters with
 // the labels bound to them; and the ranking list it shows.
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/json/JsonFwd.h"
+#include "engine/json/Json.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -72,12 +73,23 @@ public:
     void BeginLocalTurn(std::string_view kind);
     void EndLocalTurn();
 
-    // Subscribes this controller's handlers of server events on `socket` (for now the latency pong).
+    // Subscribes this controller's handlers of server events on `socket` (for now the latency pong); call it
+    // after SocketManager::Connect.
     static void SubscribeSocketEvents(SocketManager& socket);
     // The server's answer to the latency ping, on the network thread: stops the ping stopwatch and hands the
     // elapsed milliseconds to the latency label on the main thread. A pong with no ping outstanding is
-    // dropped. It touches no component from the network thread.
-    static void OnPongEvent(const engine::Json& args);
+    // dropped. It touches no component from the network thread; the payload text is not read.
+    static void OnPongEvent(const std::string& payload);
+
+    // The room panel: shown while the player is in a room.
+    engine::Ref<engine::GameObject> roomPanel;
+    // Returns the room view to its empty state, with the reset cue when playCue is set. For now it logs only.
+    void ResetRoom(bool playCue);
+
+    // A server command (an object naming its event under online_texts::kCommandNameKey), on the main thread.
+    // For now every command waits in commandQueue, in arrival order, for the command table.
+    void AcceptCommand(engine::Json command);
+    std::deque<engine::Json> commandQueue;
 
 private:
     std::map<std::string, int, std::less<>> counters_;

@@ -180,9 +180,11 @@ const socketRoutes = {
   },
   "GET /received": () => socketState.received,
   "GET /connections": () => socketState.connections,
+  // Forgets what was seen and accepts every token again.
   "POST /reset": () => {
     socketState.received = [];
     socketState.connections = [];
+    socketState.acceptedToken = null;
     return {};
   },
   // mode "disconnect": a Socket.IO disconnect packet; mode "close": the transport is closed under the client.

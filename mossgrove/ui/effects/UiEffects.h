@@ -285,7 +285,9 @@ public:
     void ShowNumberedChild(int group, int child);
     // Drains the entry's fill image over `duration` seconds, then onComplete.
     void FadeEntryChildren(int entryNumber, float duration, std::function<void()> onComplete);
+    // Activate and deactivate overlayObject (a warning when there is none).
     void ShowOverlayObject();
+    void HideOverlayObject();
     // Starts the swing of every child of numberedGroupRoot.
     void StartChildSwings();
     // Multiplies the colour (not the alpha) of every image and text under root, inactive ones included.
@@ -391,6 +393,7 @@ private:
     engine::RectTransform* SlotOfEntry(int entryNumber) const;
 
     void SetEntryLabelColour(engine::Color colour);
+    void SetOverlayObjectActive(bool active);
 };
 
 }  // namespace mossgrove

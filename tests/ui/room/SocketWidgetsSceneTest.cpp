@@ -70,6 +70,9 @@ TEST_F(SocketWidgetsInEntryScene, TheListsAndLabelsAreWired) {
 TEST_F(SocketWidgetsInEntryScene, TheSceneSocketStaysOfflineAndTheLabelWaits) {
     SocketManager* socket = SocketManager::Instance();
     ASSERT_NE(socket, nullptr);
+    EXPECT_TRUE(socket->serverAddress.empty());  // no server configured
+    ASSERT_NE(socket->controller.Get(), nullptr);
+    EXPECT_EQ(socket->controller->gameObject(), GameObject::Find("OnlineGameController"));
     runtime->RunFor(6.0);
     EXPECT_FALSE(socket->IsConnected());
     EXPECT_TRUE(log.Contains(texts::kLatencyWaiting));
@@ -98,8 +101,7 @@ TEST_F(SocketWidgetsInEntryScene, AClickOnABoardCellOnTheLocalTurnChoosesIt) {
     events->Click(centre);
     EXPECT_TRUE(log.Contains(FormatText(texts::kCellChosen, {"5"})));
     // Offline, the socket manager refuses the send with its one warning.
-    EXPECT_TRUE(log.Contains(std::string(online_texts::kSocketEmitNotConnected) +
-                             std::string(texts::kEvtNumberChosen)));
+    EXPECT_TRUE(log.Contains(FormatText(online_texts::kSocketEmitNotConnected, {texts::kEvtNumberChosen})));
 }
 
 }  // namespace
