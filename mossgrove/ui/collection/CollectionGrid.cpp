@@ -178,7 +178,7 @@ void CollectionGrid::OpenForSlot(int type) {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitialAd();
     slotType = type;
     if (!panel) {
-        Log::Warning(std::string(texts::kGridNoPanel), this);
+        Log::Warning(texts::kGridNoPanel, this);
         return;
     }
     panel->transform()->SetLocalScale(engine::Vector3::zero());
@@ -205,7 +205,7 @@ void CollectionGrid::OpenAndLoad(TextCallback onSuccess, TextCallback onFail, in
         if (!self) return;
         if (self->busyIndicator) self->busyIndicator->SetActive(false);
         if (!reply.success) {
-            Log::Error(std::string(texts::kGridLoadFailed) + reply.message);
+            Log::Error(FormatText(texts::kGridLoadFailed, {reply.message}));
             if (onFail) onFail(reply.message);
             return;
         }
@@ -218,7 +218,7 @@ void CollectionGrid::OpenAndLoad(TextCallback onSuccess, TextCallback onFail, in
     auto onError = [self, onFail](const std::string& error) {
         if (!self) return;
         if (self->busyIndicator) self->busyIndicator->SetActive(false);
-        Log::Error(std::string(texts::kGridLoadFailed) + error);
+        Log::Error(FormatText(texts::kGridLoadFailed, {error}));
         if (onFail) onFail(std::string(texts::kGridRequestFailed));
     };
     load_ = StartCoroutine(
@@ -229,7 +229,7 @@ void CollectionGrid::OpenAndLoad(TextCallback onSuccess, TextCallback onFail, in
 
 void CollectionGrid::Rebuild() {
     if (!catalogueItemPrefab || !catalogueContent) {
-        Log::Warning(std::string(texts::kGridNoCatalogueParts), this);
+        Log::Warning(texts::kGridNoCatalogueParts, this);
         return;
     }
     std::vector<CollectionItemRecord> catalogue = BuildCatalogue();
@@ -259,7 +259,7 @@ void CollectionGrid::Rebuild() {
 
 void CollectionGrid::RebuildFromList(const std::vector<CollectionItemRecord>& list) {
     if (!ownedItemPrefab || !ownedContent) {
-        Log::Warning(std::string(texts::kGridNoOwnedParts), this);
+        Log::Warning(texts::kGridNoOwnedParts, this);
         return;
     }
     // A copy: `list` may be ownedItems itself.
@@ -309,7 +309,7 @@ void CollectionGrid::ShowSelectedItem(const CollectionItemRecord* record) {
     int id = record && record->id > 0 ? record->id : 0;
     if (previewImage) previewImage->SetSprite(id > 0 ? GetIcon(id) : defaultIcon.Get());
     selectedId = id;
-    SetText(bonusText, FormatBonus(GetBonus(id)) + std::string(texts::kGridBonusSuffix));
+    SetText(bonusText, FormatText(texts::kGridPreviewBonusFormat, {FormatBonus(GetBonus(id))}));
     SetText(nameText, record && !record->name.empty() ? record->name : std::string(texts::kGridDefaultText));
     RefreshEquipButton(id);
 }
@@ -330,7 +330,7 @@ void CollectionGrid::ApplyLoadResponse(const CollectionResponse& response) {
     if (EquipSlotsRecord::IsSlotType(slotType)) ShowPreviewIcon(response.slots.Get(slotType));
     if (!response.currentItem) return;
     SetText(bonusText,
-            FormatBonus(GetBonus(response.currentItem->id)) + std::string(texts::kGridBonusSuffix));
+            FormatText(texts::kGridPreviewBonusFormat, {FormatBonus(GetBonus(response.currentItem->id))}));
     SetText(nameText, response.currentItem->name);
 }
 
@@ -392,11 +392,11 @@ void CollectionGrid::SendEquipRequest(int type, int itemId, TextCallback onSucce
             if (onSuccess) onSuccess(reply.message);
             return;
         }
-        Log::Error(std::string(texts::kGridEquipFailed) + reply.message);
+        Log::Error(FormatText(texts::kGridEquipFailed, {reply.message}));
         if (onFail) onFail(reply.message);
     };
     auto onError = [onFail](const std::string& error) {
-        Log::Error(std::string(texts::kGridEquipFailed) + error);
+        Log::Error(FormatText(texts::kGridEquipFailed, {error}));
         if (onFail) onFail(std::string(texts::kGridRequestFailed));
     };
     StartCoroutine(ApiService::CollectionGridRoutine(type, itemId, std::move(onReply), std::move(onError)));

@@ -15,37 +15,36 @@ inline constexpr std::string_view kGridTierNames[8] = {"Ember Charm", "Tide Char
                                                        "Sun Charm",   "Crown of Ternwick"};
 // The name of an item shown without a record, or with an empty name.
 inline constexpr std::string_view kGridDefaultText = "-";
-// Behind a bonus in the preview (the stats panel shows the same behind its equipment bonus).
-inline constexpr std::string_view kGridBonusSuffix = "%";
+// A bonus in the preview (the stats panel shows its equipment bonus the same way).
+inline constexpr std::string_view kGridPreviewBonusFormat = "{}%";
 inline constexpr std::string_view kGridLevelFormat = "Lv. {}";
 inline constexpr std::string_view kGridBonusFormat = "+{}%";
-inline constexpr std::string_view kGridLoadFailed = "Collection load failed: ";
-inline constexpr std::string_view kGridEquipFailed = "Equip failed: ";
+inline constexpr std::string_view kGridLoadFailed = "Collection load failed: {}";
+inline constexpr std::string_view kGridEquipFailed = "Equip failed: {}";
 // What onFail receives when a request found no answer.
 inline constexpr std::string_view kGridRequestFailed = "The request could not be completed.";
 inline constexpr std::string_view kGridSelected = "Collection: item {} selected";
 inline constexpr std::string_view kGridEquipping = "Collection: sending the equip request for item {}";
-inline constexpr std::string_view kGridBadSlotType =
-    "Collection: slot type {} is not 1 to 6; nothing changed";
+inline constexpr std::string_view kGridBadSlotType = "slot type {} is not 1 to 6; nothing changed";
 inline constexpr std::string_view kGridSlotShown = "Collection: slot {} shown";
 inline constexpr std::string_view kGridEquipUndone =
     "Collection: the equip of item {} was not accepted; slot {} is back as it was";
 inline constexpr std::string_view kGridDuplicateIds =
     "Collection: the owned list names {} id(s) more than once; the last of each is kept";
-inline constexpr std::string_view kGridNoPanel = "Collection: no panel to open";
-inline constexpr std::string_view kGridNoCatalogueParts = "Collection: no catalogue prefab or container";
-inline constexpr std::string_view kGridNoOwnedParts = "Collection: no owned-item prefab or container";
+inline constexpr std::string_view kGridNoPanel = "no panel to open";
+inline constexpr std::string_view kGridNoCatalogueParts = "no catalogue prefab or container";
+inline constexpr std::string_view kGridNoOwnedParts = "no owned-item prefab or container";
 
 // ---- Registry rows ----
 
 // A number is filled into the format after the theme's number format has written it.
 inline constexpr std::string_view kRegistryNumberFormat = "{}";
-inline constexpr std::string_view kRegistryProgressSeparator = " / ";
+inline constexpr std::string_view kRegistryProgressFormat = "{} / {}";
 // Shown for a claimed entry, and for progress without a goal.
 inline constexpr std::string_view kRegistryDoneLabel = "Completed";
 inline constexpr std::string_view kRegistryRowSetup = "Registry row: key '{}', target {}";
 inline constexpr std::string_view kRegistryRowClaimed = "Registry row: the reward is claimed";
 inline constexpr std::string_view kRegistryRowButtonOff = "Registry row: claim button off";
-inline constexpr std::string_view kRegistryRowNoRegistry = "Registry row: no asset registry to claim from";
+inline constexpr std::string_view kRegistryRowNoRegistry = "no asset registry to claim from";
 
 }  // namespace mossgrove::ui_texts

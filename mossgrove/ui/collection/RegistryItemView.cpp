@@ -56,8 +56,7 @@ void RegistryItemView::Setup(const RegistryEntry* entry) {
 
     std::string label;
     if (target > 0)
-        label =
-            NumberText(entry->progress) + std::string(texts::kRegistryProgressSeparator) + NumberText(target);
+        label = FormatText(texts::kRegistryProgressFormat, {NumberText(entry->progress), NumberText(target)});
     else
         label = entry->progress > 0 ? std::string(texts::kRegistryDoneLabel) : NumberText(entry->progress);
 
@@ -66,11 +65,11 @@ void RegistryItemView::Setup(const RegistryEntry* entry) {
     boundButton_ = nullptr;
     claimable_ = false;
     if (entry->claimed == 1) {
-        Log::Info(std::string(texts::kRegistryRowClaimed));
+        Log::Info(texts::kRegistryRowClaimed);
         if (claimButton) {
             claimButton->SetInteractable(false);
             if (claimMarker) claimMarker->SetActive(false);
-            Log::Info(std::string(texts::kRegistryRowButtonOff));
+            Log::Info(texts::kRegistryRowButtonOff);
         }
         label = std::string(texts::kRegistryDoneLabel);
     } else if (entry->status == 1 && entry->claimed == 0) {
@@ -100,7 +99,7 @@ void RegistryItemView::OnClicked() {
     if (claimPending_) return;
     AssetRegistry* registry = AssetRegistry::Instance();
     if (!registry) {
-        Log::Warning(std::string(texts::kRegistryRowNoRegistry), this);
+        Log::Warning(texts::kRegistryRowNoRegistry, this);
         return;
     }
     if (claimButton) claimButton->SetInteractable(false);

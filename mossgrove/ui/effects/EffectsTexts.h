@@ -1,5 +1,7 @@
 #pragma once
 // Fixed texts of the UI-effects service, panel transitions and the JSON binder.
+// A log text written with a context object carries no label: the log puts the object's name in front. Only
+// the texts of context-free logs (static helpers, download and click callbacks) start with a label.
 #include <cstddef>
 #include <string_view>
 
@@ -10,10 +12,9 @@ namespace mossgrove::ui_texts {
 inline constexpr std::string_view kTransitionMissingPanel =
     "Panel transition: a panel is missing; nothing to switch";
 inline constexpr std::string_view kFadeInNoTarget = "Panel fade-in: no target";
-inline constexpr std::string_view kFadeInNoHost =
-    "Panel fade-in: '{}' has no active behaviour to run the fade; shown without it";
+inline constexpr std::string_view kFadeInNoHost = "no active behaviour to run the fade-in; shown without it";
 inline constexpr std::string_view kFadeOutHostInactive =
-    "Panel fade-out: the host of '{}' is inactive; hidden without a fade";
+    "the fade-out host is inactive; hidden without a fade";
 // Group board: child names, resource paths, message keys.
 inline constexpr std::string_view kBinderMarkerName = "Marker";
 inline constexpr std::string_view kBinderHeaderImageName = "HeaderImage";
@@ -30,23 +31,22 @@ inline constexpr std::string_view kBinderKeyStateName = "state";
 inline constexpr std::string_view kBinderKeyCount = "count";
 inline constexpr std::string_view kBinderKeyStateNumber = "state";
 // Group board: log texts.
-inline constexpr std::string_view kBinderNoHeaderImage = "Group board: the header has no image to show";
-inline constexpr std::string_view kBinderNoHeader = "Group board: no header is set";
-inline constexpr std::string_view kBinderNoRoot = "Group board: no item root is set";
-inline constexpr std::string_view kBinderNoContainer = "Group board: group {} has no container";
-inline constexpr std::string_view kBinderItemMissing = "Group board: no item named '{}'";
-inline constexpr std::string_view kBinderItemNoMarker = "Group board: item '{}' has no marker";
-inline constexpr std::string_view kBinderMarkerNoImage = "Group board: the marker of item '{}' has no image";
-inline constexpr std::string_view kBinderSpriteMissing = "Group board: no sprite at '{}' for item '{}'";
-inline constexpr std::string_view kBinderEntryOutOfRange =
-    "Group board: cell {} with state {} is out of range";
-inline constexpr std::string_view kBinderEntryNoContainer = "Group board: cell {} has no group container";
-inline constexpr std::string_view kBinderEntryNoItem = "Group board: cell {} has no item in its group";
-inline constexpr std::string_view kBinderEntryNoMarker = "Group board: no marker for state {} at cell {}";
-inline constexpr std::string_view kBinderEntryNoImage = "Group board: the marker of cell {} has no image";
-inline constexpr std::string_view kBinderEntryShown = "Group board: cell {} shows state {}";
-inline constexpr std::string_view kBinderNotAnObject = "Group board: the group message is not an object";
-inline constexpr std::string_view kBinderNoStates = "Group board: no cell states to reveal";
+inline constexpr std::string_view kBinderNoHeaderImage = "the header has no image to show";
+inline constexpr std::string_view kBinderNoHeader = "no header is set";
+inline constexpr std::string_view kBinderNoRoot = "no item root is set";
+inline constexpr std::string_view kBinderNoContainer = "group {} has no container";
+inline constexpr std::string_view kBinderItemMissing = "no item named '{}'";
+inline constexpr std::string_view kBinderItemNoMarker = "item '{}' has no marker";
+inline constexpr std::string_view kBinderMarkerNoImage = "the marker of item '{}' has no image";
+inline constexpr std::string_view kBinderSpriteMissing = "no sprite at '{}' for item '{}'";
+inline constexpr std::string_view kBinderEntryOutOfRange = "cell {} with state {} is out of range";
+inline constexpr std::string_view kBinderEntryNoContainer = "cell {} has no group container";
+inline constexpr std::string_view kBinderEntryNoItem = "cell {} has no item in its group";
+inline constexpr std::string_view kBinderEntryNoMarker = "no marker for state {} at cell {}";
+inline constexpr std::string_view kBinderEntryNoImage = "the marker of cell {} has no image";
+inline constexpr std::string_view kBinderEntryShown = "cell {} shows state {}";
+inline constexpr std::string_view kBinderNotAnObject = "the group message is not an object";
+inline constexpr std::string_view kBinderNoStates = "no cell states to reveal";
 
 // ---- UI-effects service ----
 
@@ -56,7 +56,7 @@ inline constexpr std::string_view kEffectsNoRect = "UI effects: {} needs a rect 
 inline constexpr std::string_view kEffectsNoImage = "UI effects: {} found no image on the target";
 inline constexpr std::string_view kEffectsNotFilled = "UI effects: {} needs a filled image";
 inline constexpr std::string_view kEffectsNoSoundManager = "UI effects: no sound manager to play cue {}";
-inline constexpr std::string_view kEffectsNoCard = "UI effects: no card named '{}' to close";
+inline constexpr std::string_view kEffectsNoCard = "no card named '{}' to close";
 // Operation names filled into the texts above.
 inline constexpr std::string_view kOpClosePopup = "ClosePopup";
 inline constexpr std::string_view kOpCloseCard = "ClosePanelWithScaleOut";
@@ -73,7 +73,7 @@ inline constexpr std::string_view kOpFill = "FillImageWithColor";
 
 // ---- Toasts ----
 
-inline constexpr std::string_view kToastNoPanel = "Toast: the {} panel or its text is not set; shown nowhere";
+inline constexpr std::string_view kToastNoPanel = "the {} toast panel or its text is not set; shown nowhere";
 inline constexpr std::string_view kToastErrorKind = "error";
 inline constexpr std::string_view kToastInfoKind = "information";
 // Longer texts are cut (at a character boundary) to this many bytes.
@@ -102,34 +102,32 @@ inline constexpr std::string_view kEntryCardSprites[3] = {"sprites/entry-1", "sp
                                                           "sprites/entry-3"};
 inline constexpr std::string_view kDetailNoNumber = "--";
 inline constexpr std::string_view kTierBadgeText = "+";
-inline constexpr std::string_view kBoardNoEntry = "Board: no cell object for entry {}";
-inline constexpr std::string_view kBoardNoSlot = "Board: no slot for entry {}";
-inline constexpr std::string_view kBoardSlotNoGroup = "Board: the slot of entry {} has no canvas group";
-inline constexpr std::string_view kBoardNoTier = "Board: entry {} has no tier";
-inline constexpr std::string_view kBoardNoTrack = "Board: tier {} has no track for entry {}";
-inline constexpr std::string_view kBoardNoCard = "Board: tier {} has no card or reference for entry {}";
-inline constexpr std::string_view kBoardNoPicture = "Board: the card of tier {} has no picture for entry {}";
-inline constexpr std::string_view kBoardNoItem = "Board: no item of kind {} to reveal";
-inline constexpr std::string_view kBoardItemNoRect =
-    "Board: the item or cell of entry {} has no rect transform";
-inline constexpr std::string_view kBoardNoBadge = "Board: '{}' has no badge";
-inline constexpr std::string_view kBoardBadgeNoCount = "Board: the badge of '{}' has no count text";
-inline constexpr std::string_view kBoardBadgeNoGroup = "Board: the badge of '{}' has no canvas group";
-inline constexpr std::string_view kBoardRevealed = "Board: kind {} placed on entry {} in '{}'";
-inline constexpr std::string_view kBoardNoDetail = "Board: no detail card or target";
-inline constexpr std::string_view kBoardDetailMissing = "Board: the detail card has no part named '{}'";
-inline constexpr std::string_view kBoardNoSource = "Board: no source to slide to";
-inline constexpr std::string_view kBoardNoKind = "Board: no tier object for kind '{}'";
-inline constexpr std::string_view kBoardKindNoRect =
-    "Board: the tier object for kind '{}' has no rect transform";
-inline constexpr std::string_view kBoardNoPresenter = "Board: no popup presenter for the parts of kind '{}'";
-inline constexpr std::string_view kBoardNoEntryContainer = "Board: no entry container";
-inline constexpr std::string_view kBoardNoSecondList = "Board: no second list container";
-inline constexpr std::string_view kBoardNoGroupContainer = "Board: no group container";
-inline constexpr std::string_view kBoardGroupMissing = "Board: child {} of the group container has no group";
-inline constexpr std::string_view kBoardGroupNoCanvas = "Board: the group of child {} has no canvas group";
-inline constexpr std::string_view kBoardNoLabel = "Board: no entry label";
-inline constexpr std::string_view kBoardLabelNoImage = "Board: the entry label has no image";
+inline constexpr std::string_view kBoardNoEntry = "no cell object for entry {}";
+inline constexpr std::string_view kBoardNoSlot = "no slot for entry {}";
+inline constexpr std::string_view kBoardSlotNoGroup = "the slot of entry {} has no canvas group";
+inline constexpr std::string_view kBoardNoTier = "entry {} has no tier";
+inline constexpr std::string_view kBoardNoTrack = "tier {} has no track for entry {}";
+inline constexpr std::string_view kBoardNoCard = "tier {} has no card or reference for entry {}";
+inline constexpr std::string_view kBoardNoPicture = "the card of tier {} has no picture for entry {}";
+inline constexpr std::string_view kBoardNoItem = "no item of kind {} to reveal";
+inline constexpr std::string_view kBoardItemNoRect = "the item or cell of entry {} has no rect transform";
+inline constexpr std::string_view kBoardNoBadge = "'{}' has no badge";
+inline constexpr std::string_view kBoardBadgeNoCount = "the badge of '{}' has no count text";
+inline constexpr std::string_view kBoardBadgeNoGroup = "the badge of '{}' has no canvas group";
+inline constexpr std::string_view kBoardRevealed = "kind {} placed on entry {} in '{}'";
+inline constexpr std::string_view kBoardNoDetail = "no detail card or target";
+inline constexpr std::string_view kBoardDetailMissing = "the detail card has no part named '{}'";
+inline constexpr std::string_view kBoardNoSource = "no source to slide to";
+inline constexpr std::string_view kBoardNoKind = "no tier object for kind '{}'";
+inline constexpr std::string_view kBoardKindNoRect = "the tier object for kind '{}' has no rect transform";
+inline constexpr std::string_view kBoardNoPresenter = "no popup presenter for the parts of kind '{}'";
+inline constexpr std::string_view kBoardNoEntryContainer = "no entry container";
+inline constexpr std::string_view kBoardNoSecondList = "no second list container";
+inline constexpr std::string_view kBoardNoGroupContainer = "no group container";
+inline constexpr std::string_view kBoardGroupMissing = "child {} of the group container has no group";
+inline constexpr std::string_view kBoardGroupNoCanvas = "the group of child {} has no canvas group";
+inline constexpr std::string_view kBoardNoLabel = "no entry label";
+inline constexpr std::string_view kBoardLabelNoImage = "the entry label has no image";
 
 // ---- Tier objects and kind marks ----
 
@@ -138,19 +136,19 @@ inline constexpr std::string_view kMarkedCellId = "id";
 inline constexpr std::string_view kMarkedCellKind = "kind";
 // What a cleared badge counts.
 inline constexpr std::string_view kBadgeResetCount = "0";
-inline constexpr std::string_view kKindColourNoTarget = "Kind colour: no target to colour";
+inline constexpr std::string_view kKindColourNoTarget = "no target to colour";
 inline constexpr std::string_view kMarkedCellsBad =
-    "Tier marks: the marked cells are not a JSON array ({}); nothing marked";
+    "the marked cells are not a JSON array ({}); nothing marked";
 inline constexpr std::string_view kMarkedCellsNotArray = "not an array";
-inline constexpr std::string_view kTierNoObject = "Tier objects: no tier object for kind '{}'; nothing reset";
-inline constexpr std::string_view kTierNoCatalog = "Tier cards: no theme catalog; nothing restored";
-inline constexpr std::string_view kTierBadSeat = "Tier parts: seat {} has no tier object; nothing shown";
+inline constexpr std::string_view kTierNoObject = "no tier object for kind '{}'; nothing reset";
+inline constexpr std::string_view kTierNoCatalog = "no theme catalog; no tier card restored";
+inline constexpr std::string_view kTierBadSeat = "seat {} has no tier object; no tier part shown";
 inline constexpr std::string_view kTierSeatUnset =
-    "Tier parts: the tier object of seat {} is not set; nothing shown";
+    "the tier object of seat {} is not set; no tier part shown";
 inline constexpr std::string_view kTierPartMissing =
-    "Tier parts: the tier object of seat {} has no part '{}'; nothing shown";
+    "the tier object of seat {} has no part '{}'; no tier part shown";
 inline constexpr std::string_view kTierPartTooFew =
-    "Tier parts: part '{}' of seat {} has fewer than three children; nothing shown";
+    "tier part '{}' of seat {} has fewer than three children; no tier part shown";
 
 // ---- Child groups and containers ----
 
@@ -159,27 +157,26 @@ inline constexpr std::string_view kTierPartTooFew =
 inline constexpr std::string_view kFillChild = kEntryHighlightChild;
 // The numbered groups under the online controller's group root.
 inline constexpr std::string_view kNumberedGroupName = "Rank{}";
-inline constexpr std::string_view kGroupsNoRowContainer = "Child groups: no row container to clear";
-inline constexpr std::string_view kGroupsNoFirstList = "Child groups: no first list container";
-inline constexpr std::string_view kGroupsExceptPrefix = "Child groups: shown except positions ";
-inline constexpr std::string_view kGroupsExceptSeparator = ", ";
-inline constexpr std::string_view kGroupsFillMissing =
-    "Child groups: child {} of the group container has no fill";
-inline constexpr std::string_view kGroupsFillNoImage = "Child groups: the fill of child {} has no image";
+inline constexpr std::string_view kGroupsNoRowContainer = "no row container to clear";
+inline constexpr std::string_view kGroupsNoFirstList = "no first list container";
+inline constexpr std::string_view kGroupsShownExcept = "groups shown except at positions {}";
+inline constexpr std::string_view kGroupsExceptSeparator = ", ";  // between the positions
+inline constexpr std::string_view kGroupsFillMissing = "child {} of the group container has no fill";
+inline constexpr std::string_view kGroupsFillNoImage = "the fill of child {} has no image";
 inline constexpr std::string_view kGroupsTooFewSlots =
-    "Child groups: {} groups but {} entry slots; the slots of the others were not shown";
-inline constexpr std::string_view kGroupsBadKind = "Child groups: no kind name for kind {}; nothing shown";
-inline constexpr std::string_view kNumberedNoGroup = "Numbered groups: no group '{}'";
-inline constexpr std::string_view kNumberedShown = "Numbered groups: '{}' shows child {}";
-inline constexpr std::string_view kNumberedNoChild = "Numbered groups: no child {} in '{}'";
-inline constexpr std::string_view kEntryFadeNoFill = "Entry fade: entry {} has no fill to drain";
+    "{} groups but {} entry slots; the slots of the others were not shown";
+inline constexpr std::string_view kGroupsBadKind = "no kind name for kind {}; no child shown";
+inline constexpr std::string_view kNumberedNoGroup = "no numbered group '{}'";
+inline constexpr std::string_view kNumberedShown = "numbered group '{}' shows child {}";
+inline constexpr std::string_view kNumberedNoChild = "no child {} in numbered group '{}'";
+inline constexpr std::string_view kEntryFadeNoFill = "entry {} has no fill to drain";
 inline constexpr std::string_view kNoOverlayObject = "no overlay object";
-inline constexpr std::string_view kSwingsNoRoot = "Child swings: no numbered group root";
-inline constexpr std::string_view kSwingsNoAnimator = "Child swings: '{}' has no swing animator";
+inline constexpr std::string_view kSwingsNoRoot = "no numbered group root to swing";
+inline constexpr std::string_view kSwingsNoAnimator = "'{}' has no swing animator";
 inline constexpr std::string_view kGraphicColoursNoRoot = "Graphic colours: no root";
-inline constexpr std::string_view kTintNoImage = "Image tint: no image object with an image";
+inline constexpr std::string_view kTintNoImage = "no image object with an image to tint";
 inline constexpr std::string_view kSettleNoTarget = "Settle: no target";
-inline constexpr std::string_view kSettleNoRect = "Settle: '{}' has no rect transform";
+inline constexpr std::string_view kSettleNoRect = "no rect transform to settle";
 
 // ---- Board pieces, marker animation, reward flights, chat rows and speech bubbles ----
 
@@ -201,14 +198,15 @@ inline constexpr std::string_view kPieceCaptions[3] = {"Leading", "Chasing", "Tr
 // The payload's three seat entries, in kind order 1, 2, 3, and the id member of each.
 inline constexpr std::string_view kBoardSeatMembers[3] = {"first", "second", "third"};
 inline constexpr std::string_view kBoardIdMember = "id";
-inline constexpr std::string_view kPieceSpawn = "Pieces: seat {} at {} (number {}, value {}, label '{}')";
-inline constexpr std::string_view kPieceNoPrefabName = "Pieces: no piece prefab for seat {}";
-inline constexpr std::string_view kPieceNoPrefab = "Pieces: piece prefab not found: ";
-inline constexpr std::string_view kPieceNoParent = "Pieces: no anchor or board parent";
-inline constexpr std::string_view kPieceMissingChild = "Pieces: piece '{}' has no part named '{}'";
-inline constexpr std::string_view kPieceNoData = "Pieces: no board payload";
-inline constexpr std::string_view kPieceStyleNoImage =
-    "Pieces: the style part of piece {} (kind {}) has no image";
+inline constexpr std::string_view kPiecePosition = "({}, {}, {})";  // an anchor's x, y, z in the spawn line
+inline constexpr std::string_view kPieceNoPosition = "-";           // no anchor
+inline constexpr std::string_view kPieceSpawn = "piece for seat {} at {} (number {}, value {}, label '{}')";
+inline constexpr std::string_view kPieceNoPrefabName = "no piece prefab for seat {}";
+inline constexpr std::string_view kPieceNoPrefab = "piece prefab '{}' not found";
+inline constexpr std::string_view kPieceNoParent = "no anchor or board parent for the piece";
+inline constexpr std::string_view kPieceMissingChild = "piece '{}' has no part named '{}'";
+inline constexpr std::string_view kPieceNoData = "no board payload";
+inline constexpr std::string_view kPieceStyleNoImage = "the style part of piece {} (kind {}) has no image";
 // Play kinds whose markers play on a tier object (1) or on a placed item (3).
 inline constexpr std::string_view kMarkerPlayKind1 = "tier";
 inline constexpr std::string_view kMarkerPlayKind3 = "item";
@@ -216,17 +214,16 @@ inline constexpr std::string_view kMarkerAnimationChild1 = "Burst1";
 inline constexpr std::string_view kMarkerAnimationChild2 = "Burst2";
 inline constexpr std::string_view kMarkerChild1 = "Marker1";
 inline constexpr std::string_view kMarkerChild2 = "Marker2";
-inline constexpr std::string_view kMarkerOnTier = "Markers: tier {} for entry {}";
-inline constexpr std::string_view kMarkerOnItem = "Markers: item of kind {} on entry {}";
-inline constexpr std::string_view kMarkerNoTarget =
-    "Markers: nothing to mark for kind '{}', entry {}, kind number {}";
+inline constexpr std::string_view kMarkerOnTier = "markers on tier {} for entry {}";
+inline constexpr std::string_view kMarkerOnItem = "markers on the item of kind {} on entry {}";
+inline constexpr std::string_view kMarkerNoTarget = "nothing to mark for kind '{}', entry {}, kind number {}";
 // The counter whose label the timed reward flight counts up.
 inline constexpr std::string_view kBalanceCounterKey = "coins";
-inline constexpr std::string_view kFlightStart = "Reward flight: start {} s, {} items over {} s";
-inline constexpr std::string_view kFlightEnd = "Reward flight: end {} s, {} s elapsed of {} s";
-inline constexpr std::string_view kFlightNoPrefab = "Reward flight: no fly item prefab";
-inline constexpr std::string_view kFlightNoController =
-    "Reward flight: no online controller to count '{}' on";
+inline constexpr std::string_view kFlightStart = "reward flight starts at {} s: {} items over {} s";
+inline constexpr std::string_view kFlightEnd = "reward flight ends at {} s: {} s elapsed of {} s";
+inline constexpr std::string_view kFlightNoPrefab =
+    "no fly item prefab, source or target for the reward flight";
+inline constexpr std::string_view kFlightNoController = "no online controller to count '{}' on";
 // Chat rows and speech bubbles. Peer text longer than the cap is cut (at a character boundary).
 inline constexpr std::size_t kChatTextCap = 400;
 inline constexpr std::string_view kChatNameChild = "Name";
@@ -236,13 +233,13 @@ inline constexpr std::string_view kBubbleChild = "Bubble";
 inline constexpr std::string_view kBubbleTextChild = "Text";
 inline constexpr float kBubbleChoiceSize = 92.2f;  // font size of a bubble that names one choice
 inline constexpr float kBubbleTextSize = 45.0f;
-inline constexpr std::string_view kChatNoSeat = "Chat: a message without a sender seat";
-inline constexpr std::string_view kChatRow = "Chat: row for seat {}";
-inline constexpr std::string_view kChatNoPlayer = "Chat: no room player in seat {}";
-inline constexpr std::string_view kChatNoRowParts = "Chat: no message row prefab or container";
-inline constexpr std::string_view kBubbleShow = "Chat: bubble for seat {}";
-inline constexpr std::string_view kBubbleMissing = "Chat: the room player in seat {} has no bubble";
-inline constexpr std::string_view kBubbleNoText = "Chat: the bubble of seat {} has no text";
+inline constexpr std::string_view kChatNoSeat = "a chat message without a sender seat";
+inline constexpr std::string_view kChatRow = "chat row for seat {}";
+inline constexpr std::string_view kChatNoPlayer = "no room player in seat {}";
+inline constexpr std::string_view kChatNoRowParts = "no message row prefab or container";
+inline constexpr std::string_view kBubbleShow = "speech bubble for seat {}";
+inline constexpr std::string_view kBubbleMissing = "the room player in seat {} has no speech bubble";
+inline constexpr std::string_view kBubbleNoText = "the speech bubble of seat {} has no text";
 
 // ---- Remote image view, ranking rows, JSON-chosen children and random pairs ----
 
@@ -259,10 +256,10 @@ inline constexpr std::string_view kRankPositionFormat = "#{}";
 inline constexpr std::string_view kRankScoreFormat = "{}";
 inline constexpr std::string_view kRankPictureLabel = "ranking row";
 inline constexpr std::string_view kRankTierIconPattern = "ui/tiers/tier-{}";
-inline constexpr std::string_view kRankNoController = "Ranking: no online controller to build the rows in";
-inline constexpr std::string_view kRankNoContainer = "Ranking: the online controller has no list container";
-inline constexpr std::string_view kRankNoPrefab = "Ranking: the online controller has no row prefab";
-inline constexpr std::string_view kRankNoHeader = "Ranking: the online controller has no list header";
+inline constexpr std::string_view kRankNoController = "no online controller to build the ranking rows in";
+inline constexpr std::string_view kRankNoContainer = "the online controller has no ranking list container";
+inline constexpr std::string_view kRankNoPrefab = "no ranking row prefab";
+inline constexpr std::string_view kRankNoHeader = "the online controller has no ranking list header";
 inline constexpr std::string_view kRankNoCache = "Ranking: no picture cache for the row of '{}'";
 inline constexpr std::string_view kRankNoPicture = "Ranking: no picture '{}' for a row";
 inline constexpr std::string_view kRankNoPopup = "Ranking: no player popup to open for player {}";
@@ -274,9 +271,7 @@ inline constexpr std::string_view kChosenColourKey = "colour";
 inline constexpr std::string_view kChosenPositionsKey = "positions";
 inline constexpr std::string_view kChosenSecondPairsKey = "secondPairs";
 inline constexpr std::string_view kChosenHeldKey = "held";
-inline constexpr std::string_view kChosenNotObject = "Round board: the {} payload is not a JSON object";
-inline constexpr std::string_view kChosenNoSecondList = "Round board: no second list container";
-inline constexpr std::string_view kChosenNoFirstList = "Round board: no first list container to clear";
+inline constexpr std::string_view kChosenNotObject = "the {} payload is not a JSON object";
 inline constexpr std::string_view kOpShowChildren = "chosen children";
 inline constexpr std::string_view kOpRandomPairs = "random pairs";
 
@@ -290,24 +285,24 @@ inline constexpr std::string_view kPopupPictureChild = "Picture";     // under a
 
 // Resource path of the picture of a play's detail value for a seat (value, seat).
 inline constexpr std::string_view kDetailSpritePath = "sprites/detail-{}-{}";
-inline constexpr std::string_view kCardsNoTemplate = "Cards: no card template or container; no card for '{}'";
-inline constexpr std::string_view kCardsBadId = "Cards: a listing record without a usable id is not shown";
-inline constexpr std::string_view kCardsNoController = "Cards: no online controller to hold the listing";
-inline constexpr std::string_view kCardsNoCache = "Cards: no picture cache; card '{}' keeps its pictures";
+inline constexpr std::string_view kCardsNoTemplate = "no card template or container; no card for '{}'";
+inline constexpr std::string_view kCardsBadId = "a listing record without a usable id is not shown";
+inline constexpr std::string_view kCardsNoController = "no online controller to hold the listing";
+inline constexpr std::string_view kCardsNoCache = "no picture cache; card '{}' keeps its pictures";
 inline constexpr std::string_view kCardsHostPicture = "Cards: host picture '{}' shown";
 inline constexpr std::string_view kCardsHostNoPicture = "Cards: host picture '{}' did not load";
 inline constexpr std::string_view kCardsMemberPicture = "Cards: member picture '{}' shown in slot {}";
 inline constexpr std::string_view kCardsMemberNoPicture =
     "Cards: member picture '{}' did not load for slot {}";
-inline constexpr std::string_view kCardsPicked = "Cards: picked room ";
-inline constexpr std::string_view kPopupNoPrefab = "Item popup: no popup prefab for seat {}";
-inline constexpr std::string_view kPopupNoAnchor = "Item popup: no anchor for seat {}";
-inline constexpr std::string_view kPopupNoCanvas = "Item popup: the popup has no canvas to sort";
-inline constexpr std::string_view kPopupNoPicture = "Item popup: the popup has no picture image";
-inline constexpr std::string_view kPopupNoEntry = "Item popup: no session entry for seat {}";
-inline constexpr std::string_view kPopupValue = "Item popup: value {} for seat {}";
-inline constexpr std::string_view kPopupNoBadge = "Item popup: the popup has no badge image";
-inline constexpr std::string_view kPopupBadSeat = "Item popup: no kind for seat {}";
+inline constexpr std::string_view kCardsPicked = "picked room {}";
+inline constexpr std::string_view kPopupNoPrefab = "no item popup prefab or parent for seat {}";
+inline constexpr std::string_view kPopupNoAnchor = "no item popup anchor for seat {}";
+inline constexpr std::string_view kPopupNoCanvas = "the item popup has no canvas to sort";
+inline constexpr std::string_view kPopupNoPicture = "the item popup has no picture image";
+inline constexpr std::string_view kPopupNoEntry = "no session entry for the item popup of seat {}";
+inline constexpr std::string_view kPopupValue = "item popup value {} for seat {}";
+inline constexpr std::string_view kPopupNoBadge = "the item popup has no badge image";
+inline constexpr std::string_view kPopupBadSeat = "no kind for the item popup of seat {}";
 inline constexpr std::string_view kPopupNoHelper = "Item popup: no round-state view for the marker button";
 inline constexpr std::string_view kEffectNoAnchorOrPrefab = "Effect: no anchor or prefab";
 inline constexpr std::string_view kEffectNoPlayer = "Effect: '{}' has no sprite sequence player";
@@ -326,18 +321,18 @@ inline constexpr std::string_view kRowPartChildren[4] = {"Levels", "Pair", "Sing
                                                          "Full"};  // under the card
 // Resource path of a seat's picture (seat).
 inline constexpr std::string_view kSeatSpritePath = "sprites/seat-{}";
-inline constexpr std::string_view kRowsKind = "Result row: play kind ";
-inline constexpr std::string_view kRowsNoPrefab = "Result row: no row container or row prefab";
-inline constexpr std::string_view kRowsMarked = "Result row: the play names the compared seat";
-inline constexpr std::string_view kRowsNoPart = "Result row: the row has no '{}'";
-inline constexpr std::string_view kRowsTooFewLevels = "Result row: '{}' has fewer than {} children";
-inline constexpr std::string_view kRowsSeatPicture = "Result row: picture of seat {}";
-inline constexpr std::string_view kRowsLevelParts = "Result row: level {} parts shown";
-inline constexpr std::string_view kRowsNoThirdSeat = "Result row: seats {} and {} leave no third seat";
-inline constexpr std::string_view kRowsOtherParts = "Result row: parts of the other seat shown";
-inline constexpr std::string_view kRowsDetailShown = "Result row: detail picture shown";
-inline constexpr std::string_view kRowsDetailPicture = "Result row: detail picture of value {} for seat {}";
-inline constexpr std::string_view kRowsUnknownKind = "Result row: unknown play kind ";
+inline constexpr std::string_view kRowsKind = "result row for play kind {}";
+inline constexpr std::string_view kRowsNoPrefab = "no row container or row prefab";
+inline constexpr std::string_view kRowsMarked = "the play names the compared seat";
+inline constexpr std::string_view kRowsNoPart = "the result row has no '{}'";
+inline constexpr std::string_view kRowsTooFewLevels = "'{}' has fewer than {} children";
+inline constexpr std::string_view kRowsSeatPicture = "result row picture of seat {}";
+inline constexpr std::string_view kRowsLevelParts = "result row level {} parts shown";
+inline constexpr std::string_view kRowsNoThirdSeat = "seats {} and {} leave no third seat";
+inline constexpr std::string_view kRowsOtherParts = "result row parts of the other seat shown";
+inline constexpr std::string_view kRowsDetailShown = "result row detail picture shown";
+inline constexpr std::string_view kRowsDetailPicture = "result row detail picture of value {} for seat {}";
+inline constexpr std::string_view kRowsUnknownKind = "unknown play kind {}";
 
 // ---- Reveal sequence ----
 
@@ -357,13 +352,13 @@ inline constexpr std::string_view kRevealPartXChild = "Glow";
 inline constexpr std::string_view kRevealPartYChild = "Frame";
 // Resource path of the picture of the seat a play leaves out (seat).
 inline constexpr std::string_view kOtherSeatSpritePath = "sprites/other-{}";
-inline constexpr std::string_view kRevealNoKind = "Reveal: the play names no kind";
-inline constexpr std::string_view kRevealBadPlay = "Reveal: the play under '{}' is missing or unreadable";
-inline constexpr std::string_view kRevealNoSeat = "Reveal: the play names optional seat 0";
-inline constexpr std::string_view kRevealNoController = "Reveal: no online controller";
-inline constexpr std::string_view kRevealNoHolder = "Reveal: the board has no piece holder";
-inline constexpr std::string_view kRevealNoTemplate = "Reveal: no reveal template or parent";
-inline constexpr std::string_view kRevealNoPicture = "Reveal: the reveal card has no picture image";
-inline constexpr std::string_view kRevealNoPlaced = "Reveal: no item placed for entry {} and seat {}";
+inline constexpr std::string_view kRevealNoKind = "the play names no kind";
+inline constexpr std::string_view kRevealBadPlay = "the play under '{}' is missing or unreadable";
+inline constexpr std::string_view kRevealNoSeat = "the play names optional seat 0";
+inline constexpr std::string_view kRevealNoController = "no online controller for the reveal";
+inline constexpr std::string_view kRevealNoHolder = "the board has no piece holder";
+inline constexpr std::string_view kRevealNoTemplate = "no reveal template or parent";
+inline constexpr std::string_view kRevealNoPicture = "the reveal card has no picture image";
+inline constexpr std::string_view kRevealNoPlaced = "no item placed for entry {} and seat {}";
 
 }  // namespace mossgrove::ui_texts

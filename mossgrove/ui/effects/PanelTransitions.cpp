@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/TextFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
@@ -81,7 +80,7 @@ engine::Coroutine PanelTransitions::FadeIn(GameObject* target, float duration) {
     if (!host || !target->activeInHierarchy()) {
         // Nothing can run the fade: show the panel rather than leave it invisible.
         group->SetAlpha(1);
-        engine::Log::Warning(FormatText(texts::kFadeInNoHost, {target->GetName()}), target);
+        engine::Log::Warning(texts::kFadeInNoHost, target);
         return {};
     }
     return host->StartCoroutine(FadeInRoutine(group, duration));
@@ -107,7 +106,7 @@ void PanelTransitions::StartFadeOutRoutine(GameObject* target, engine::MonoBehav
     target->SetActive(true);
     if (!host->gameObject()->activeInHierarchy()) {
         // Nothing can run the fade: end where it would have ended, so the caller's callback still comes.
-        engine::Log::Warning(FormatText(texts::kFadeOutHostInactive, {target->GetName()}), target);
+        engine::Log::Warning(texts::kFadeOutHostInactive, target);
         group->SetAlpha(0);
         target->SetActive(false);
         if (onDone) onDone();

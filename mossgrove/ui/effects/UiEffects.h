@@ -15,6 +15,9 @@
 // Helpers that take their targets as arguments are static; a missing target writes one warning and does
 // nothing (those that return a tween then return an empty handle), except that the two pops and
 // MoveRotateFade do nothing without a word. Operations on the held references are members. Main thread only.
+//
+// The header is split by concern: each section names the .cpp that defines it and holds the scene references
+// and state only it uses; what several concerns use is in the first section.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -53,11 +56,42 @@ struct PlayRecord;
 
 class UiEffects : public engine::MonoBehaviour {
 public:
+    // Registers the fields of the sections below in declaration order, one block per section.
     static void Reflect(engine::TypeBuilder& type);
     // The live service, or null before the first wake and after it is destroyed.
     static UiEffects* Instance();
 
-    // ---- Pop-in and pop-out ----
+    // ---- Shared scene references (UiEffects.cpp) ----
+    // What several of the sections below read or fill.
+
+    engine::Ref<engine::GameObject> tierObject1;
+    engine::Ref<engine::GameObject> tierObject2;
+    engine::Ref<engine::GameObject> tierObject3;
+    engine::Ref<engine::Transform> groupContainer;
+    engine::Ref<engine::GameObject> entryContainer;
+    engine::Ref<engine::Transform> listContainerB;
+    engine::Ref<OnlineGameController> onlineController;
+    engine::Ref<engine::GameObject> rowContainer;
+    engine::Ref<RemoteImageCache> imageCache;
+    engine::Ref<engine::Object> sceneReference;  // set in the scene, read by nothing here
+    engine::Ref<engine::GameObject> cardContainer;
+    // (entry number, kind number) to the object placed there.
+    std::map<std::pair<int, int>, engine::Ref<engine::GameObject>> placedItems;
+    // (order, kind number) to an item not placed yet.
+    std::map<std::pair<int, int>, engine::Ref<engine::GameObject>> pendingItems;
+    std::map<int, engine::Ref<engine::GameObject>> spawnedPieces;
+    std::map<int, int> idTiers;  // entry number to its tier (1 to 3)
+    std::map<int, int> idTiersB;
+
+    // The tier object of tier (or kind number) 1 to 3; null otherwise.
+    engine::GameObject* TierObject(int tier) const;
+
+private:
+    // Plays a sound cue through the sound manager; one warning when there is none.
+    static void PlayCue(int cue);
+
+public:
+    // ---- Pop-in and pop-out (UiEffectsPops.cpp) ----
     // One pop at a time per target: a new pop-in or pop-out (or PopAtPosition) kills the target's earlier
     // pop without its callback, so an open and a close never fight. Other tweens of the target keep running.
 
@@ -77,7 +111,9 @@ public:
     // Puts the item at `at`'s world position at scale zero, activates it and scales it to one over 0.5 s.
     static void PopAtPosition(engine::GameObject* item, engine::Transform* at);
 
-    // ---- Moves and flights ----
+    engine::Ref<LoadingOverlay> loadingOverlay;
+
+    // ---- Moves and flights (UiEffectsMoves.cpp) ----
 
     // Joined: move by offset, rotate to `rotation` (beyond 360), fade a CanvasGroup on the target to alpha;
     // all over duration, OutQuad.
@@ -109,7 +145,7 @@ public:
                                                std::function<void()> onComplete);
     static void CopyPosition(engine::Transform* from, engine::Transform* to);
 
-    // ---- Fills ----
+    // ---- Fills (UiEffectsFills.cpp) ----
 
     // A filled Image on the target: shown in `color` and filled to one (over duration when animate, OutQuad);
     // playSound plays cue 4.
@@ -118,7 +154,7 @@ public:
     // Fill and alpha of the target's filled Image to zero over duration (InQuad), then onComplete.
     static void DrainFill(engine::GameObject* target, float duration, std::function<void()> onComplete);
 
-    // ---- Toasts ----
+    // ---- Toasts (UiEffectsToasts.cpp) ----
 
     // Shows text in the error or the information panel (the other one is hidden) for `seconds` of scaled
     // time, so a paused game keeps its toast. A new toast restarts the time. The text is shown as written:
@@ -127,6 +163,16 @@ public:
     // The hide routine ShowToast starts (not started here).
     engine::Routine CreateToastHideRoutine(float seconds);
 
+    engine::Ref<engine::GameObject> errorPanel;
+    engine::Ref<engine::GameObject> infoPanel;
+    engine::Ref<engine::TextMeshProUGUI> errorText;
+    engine::Ref<engine::TextMeshProUGUI> infoText;
+    engine::Coroutine toastHideRoutine;  // the running hide routine; empty when no toast is shown
+
+private:
+    static engine::Routine HideToastAfter(engine::Ref<UiEffects> owner, float seconds);
+
+public:
     // ---- Spawned cards, item popups and effects (UiEffectsCards.cpp) ----
     // Cards are named by their room id and found again only as exact direct children of cardContainer.
 
@@ -153,6 +199,11 @@ public:
     static bool PlayEffectAt(engine::Transform* anchor, engine::GameObject* prefab,
                              std::function<void()> onFinished);
 
+    engine::Ref<engine::Transform> popupParent;
+    engine::Ref<engine::GameObject> popupPrefab;
+    engine::Ref<engine::GameObject> cardTemplate;
+    std::map<int, engine::Ref<engine::GameObject>> spawnedPiecesB;
+
     // ---- Reveal sequence (UiEffectsReveal.cpp) ----
 
     // The timed reveal of one play on the board (not started; run it on this service and wait for it). The
@@ -163,6 +214,16 @@ public:
     // dressed is removed at once.
     engine::Routine CreateRevealSequenceRoutine(engine::Json play);
 
+    engine::Ref<engine::GameObject> centerEffectPrefab;
+    engine::Ref<engine::GameObject> anchorEffectPrefab;
+    engine::Ref<engine::GameObject> effectAnchor1;
+    engine::Ref<engine::GameObject> effectAnchor2;
+    engine::Ref<engine::GameObject> effectAnchor3;
+    engine::Ref<engine::GameObject> revealTemplate;
+    engine::Ref<engine::GameObject> revealParent;
+    engine::Ref<engine::GameObject> revealHideOnStart;
+    engine::Ref<engine::GameObject> revealInstance;
+
     // ---- Play result rows (UiEffectsRows.cpp) ----
 
     // Replaces the rows of rowContainer with one row from rowPrefab that shows `second`, the play, against
@@ -172,7 +233,9 @@ public:
     // one error and the row keeps what it shows.
     void BuildRowsFromJson(const PlayRecord& first, const PlayRecord& second, std::string_view playKind);
 
-    // ---- Board, entries and tier objects ----
+    engine::Ref<engine::GameObject> rowPrefab;
+
+    // ---- Board, entries and tier objects (UiEffectsBoard.cpp) ----
     // Entries are the theme catalog's numbered cells; the slot of entry n is child n - 1 of entryContainer;
     // tier t (or kind name t) selects tierObject t. Child names are in ui/UiTexts.h.
 
@@ -202,8 +265,15 @@ public:
     void BrightenEntryLabel();
     void DestroySpawnedPieces();
 
-    // ---- Board pieces, marker animation, reward flights, chat rows and speech bubbles ----
-    // Routine factories return the routine unstarted; start it on a behaviour (normally this service).
+    engine::Ref<engine::GameObject> detailCard;
+    engine::Ref<PopupPresenter> popupPresenter;
+
+private:
+    engine::RectTransform* SlotOfEntry(int entryNumber) const;
+    void SetEntryLabelColour(engine::Color colour);
+
+public:
+    // ---- Board pieces (UiEffectsBoardPieces.cpp) ----
 
     // Creates the seat's (1-3) piece from its prefab at the anchor under boardParent, destroying the seat's
     // earlier piece, pops it in to (1.2, 1.2, 1) over 0.7 and fills its texts (no number: empty).
@@ -213,6 +283,11 @@ public:
     // to the catalog's position for (id, kind) over 0.6 s, restyles them and plays the local player's cue.
     // A piece moved with kind 1 pulses from 0.5 s after it lands until it is moved again or destroyed.
     void AnimateBoardFromJson(const engine::Json& data);
+
+    engine::Ref<engine::Transform> boardParent;
+
+    // ---- Marker animation, reward flights, chat rows and speech bubbles (UiEffectsMessages.cpp) ----
+    // Routine factories return the routine unstarted; start it on a behaviour (normally this service).
 
     // Plays the two burst animations on the target of a play (a tier object for ui_texts::kMarkerPlayKind1,
     // a placed item for kMarkerPlayKind3) and shows its two markers as each burst ends.
@@ -236,12 +311,15 @@ public:
     // Shows the message in the sender's speech bubble for 3 s of scaled time, then pops it out. A later
     // message in the same bubble takes it over: the earlier routine then leaves it open.
     engine::Routine CreateTextCycleRoutine(ChatMessageRecord record);
+
+    engine::Ref<engine::GameObject> messageRowPrefab;
+    engine::Ref<engine::GameObject> messageContainer;
+    engine::Ref<engine::GameObject> flyItemPrefab;
+    engine::Ref<engine::TextMeshProUGUI> balanceLabel;
+    float punchScale = 1.3f;
+    float punchDuration = 0.3f;
     // How many times each speech bubble (by instance id) has been shown; only its latest showing closes it.
     std::map<int, unsigned> bubbleShows;
-    // ---- end of board pieces, marker animation, reward flights, chat rows and speech bubbles ----
-
-    // The tier object of tier (or kind number) 1 to 3; null otherwise.
-    engine::GameObject* TierObject(int tier) const;
 
     // ---- Tier objects and kind marks (UiEffectsTiers.cpp) ----
     // Kind k (1 to 3) is drawn in palette colour 10 + k; any other kind in yellow. Server payloads and seats
@@ -265,6 +343,9 @@ public:
     // Shows the parts of the seat's tier object that belong to the level (0 to 2; others change no part)
     // and shows its two marks exactly when `marked`. Seat 0 does nothing.
     void ShowTierLevelParts(int seat, int level, bool marked);
+
+    // Home anchored position of each tier object by kind name, taken on start.
+    std::map<std::string, engine::Vector2, std::less<>> kindHomePositions;
 
     // ---- Child groups and containers (UiEffectsGroups.cpp) ----
     // Positions count children from 1.
@@ -299,9 +380,19 @@ public:
     // made later in the same frame is undone.
     static engine::Tweener ActivateAndSettle(engine::GameObject* target);
 
-    // Registers the argument-free operations of the two blocks above for scene wiring; Reflect calls it.
+    // Registers the argument-free operations of this section and of the tier objects' above for scene
+    // wiring; Reflect calls it.
     static void ReflectBoardResets(engine::TypeBuilder& type);
 
+    engine::Ref<engine::GameObject> imageObject;
+    engine::Ref<engine::Transform> listContainerA;
+    engine::Ref<engine::GameObject> numberedGroupRoot;
+    engine::Ref<engine::GameObject> overlayObject;
+
+private:
+    void SetOverlayObjectActive(bool active);
+
+public:
     // ---- Ranking rows (UiEffectsRanking.cpp) ----
 
     // Rebuilds the online controller's ranking list for one tier: one row per entry (name, picture,
@@ -323,77 +414,14 @@ public:
     // of listContainerB are hidden.
     void ShowRandomChildren(const engine::Json& data, int mode);
 
-    // ---- Scene references ----
-
-    engine::Ref<engine::GameObject> tierObject1;
-    engine::Ref<engine::GameObject> tierObject2;
-    engine::Ref<engine::GameObject> tierObject3;
-    // (entry number, kind number) to the object placed there.
-    std::map<std::pair<int, int>, engine::Ref<engine::GameObject>> placedItems;
-    engine::Ref<engine::Transform> boardParent;
-    engine::Ref<engine::GameObject> detailCard;
-    std::map<int, engine::Ref<engine::GameObject>> spawnedPieces;
-    // (order, kind number) to an item not placed yet.
-    std::map<std::pair<int, int>, engine::Ref<engine::GameObject>> pendingItems;
-    std::map<int, engine::Ref<engine::GameObject>> spawnedPiecesB;
-    engine::Ref<engine::GameObject> imageObject;
-    engine::Ref<engine::Transform> popupParent;
-    engine::Ref<engine::GameObject> popupPrefab;
-    engine::Ref<engine::Transform> groupContainer;
-    engine::Ref<engine::Transform> listContainerA;
-    engine::Ref<engine::GameObject> entryContainer;
-    engine::Ref<engine::Transform> listContainerB;
-    engine::Ref<engine::GameObject> numberedGroupRoot;
-    engine::Ref<engine::GameObject> centerEffectPrefab;
-    engine::Ref<engine::GameObject> anchorEffectPrefab;
-    engine::Ref<engine::GameObject> effectAnchor1;
-    engine::Ref<engine::GameObject> effectAnchor2;
-    engine::Ref<engine::GameObject> effectAnchor3;
-    engine::Ref<engine::GameObject> revealTemplate;
-    engine::Ref<engine::GameObject> revealParent;
-    engine::Ref<engine::GameObject> revealHideOnStart;
-    engine::Ref<OnlineGameController> onlineController;
-    engine::Ref<engine::GameObject> rowContainer;
-    engine::Ref<engine::GameObject> rowPrefab;
-    engine::Ref<engine::GameObject> revealInstance;
-    std::map<int, int> idTiers;  // entry number to its tier (1 to 3)
-    std::map<int, int> idTiersB;
-    engine::Ref<RemoteImageCache> imageCache;
-    engine::Ref<engine::Object> sceneReference;  // set in the scene, read by nothing here
-    engine::Ref<engine::GameObject> messageRowPrefab;
-    engine::Ref<engine::GameObject> messageContainer;
-    engine::Ref<engine::GameObject> cardContainer;
-    engine::Ref<engine::GameObject> cardTemplate;
-    engine::Ref<engine::GameObject> errorPanel;
-    engine::Ref<engine::GameObject> infoPanel;
-    engine::Ref<engine::TextMeshProUGUI> errorText;
-    engine::Ref<engine::TextMeshProUGUI> infoText;
-    engine::Coroutine toastHideRoutine;  // the running hide routine; empty when no toast is shown
-    // Home anchored position of each tier object by kind name, taken on start.
-    std::map<std::string, engine::Vector2, std::less<>> kindHomePositions;
-    engine::Ref<engine::GameObject> overlayObject;
-    engine::Ref<engine::GameObject> flyItemPrefab;
-    engine::Ref<engine::TextMeshProUGUI> balanceLabel;
-    float punchScale = 1.3f;
-    float punchDuration = 0.3f;
-    engine::Ref<PopupPresenter> popupPresenter;
-    engine::Ref<LoadingOverlay> loadingOverlay;
-
-protected:
-    void Awake() override;
-    void Start() override;
-
 private:
     struct PairDraw;  // the draw state of one ShowRandomChildren call
     void DrawRandomPairs(const std::vector<int>& numbers, PairDraw& state);
 
-    // Plays a sound cue through the sound manager; one warning when there is none.
-    static void PlayCue(int cue);
-    static engine::Routine HideToastAfter(engine::Ref<UiEffects> owner, float seconds);
-    engine::RectTransform* SlotOfEntry(int entryNumber) const;
-
-    void SetEntryLabelColour(engine::Color colour);
-    void SetOverlayObjectActive(bool active);
+protected:
+    // ---- Lifecycle (UiEffects.cpp) ----
+    void Awake() override;
+    void Start() override;
 };
 
 }  // namespace mossgrove

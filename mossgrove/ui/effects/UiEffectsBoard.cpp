@@ -64,8 +64,9 @@ std::string ShortestText(float value) {
     return error == std::errc{} ? std::string(buffer.data(), end) : std::string();
 }
 
-void Warn(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    engine::Log::Warning(FormatText(pattern, values));
+void Warn(const engine::Object* context, std::string_view pattern,
+          std::initializer_list<std::string_view> values) {
+    engine::Log::Warning(FormatText(pattern, values), context);
 }
 
 GameObject* ChildObject(const GameObject* parent, std::string_view name) {
@@ -83,10 +84,10 @@ const CatalogEntry* EntryOf(int entryNumber) {
 }
 
 // The cell object of an entry; null after the missing-entry warning.
-GameObject* CellObjectOf(int entryNumber) {
+GameObject* CellObjectOf(int entryNumber, const engine::Object* context) {
     const CatalogEntry* entry = EntryOf(entryNumber);
     GameObject* cell = entry ? entry->target.Get() : nullptr;
-    if (!cell) Warn(texts::kBoardNoEntry, {Number(entryNumber)});
+    if (!cell) Warn(context, texts::kBoardNoEntry, {Number(entryNumber)});
     return cell;
 }
 
@@ -110,7 +111,7 @@ std::vector<Transform*> ChildrenOf(const Transform* parent) {
 
 engine::RectTransform* UiEffects::SlotOfEntry(int entryNumber) const {
     if (!entryContainer) {
-        engine::Log::Warning(texts::kBoardNoEntryContainer);
+        engine::Log::Warning(texts::kBoardNoEntryContainer, this);
         return nullptr;
     }
     Transform* container = entryContainer->transform();
@@ -118,20 +119,20 @@ engine::RectTransform* UiEffects::SlotOfEntry(int entryNumber) const {
                           ? container->GetChild(entryNumber - 1)
                           : nullptr;
     auto* rect = slot ? slot->gameObject()->rectTransform() : nullptr;
-    if (!rect) Warn(texts::kBoardNoSlot, {Number(entryNumber)});
+    if (!rect) Warn(this, texts::kBoardNoSlot, {Number(entryNumber)});
     return rect;
 }
 
 void UiEffects::HighlightEntry(int entryNumber, std::string_view colourName, float duration, bool playSound,
                                bool animate) {
-    GameObject* cell = CellObjectOf(entryNumber);
+    GameObject* cell = CellObjectOf(entryNumber, this);
     if (!cell || !cell->rectTransform()) return;
     engine::RectTransform* slot = SlotOfEntry(entryNumber);
     if (!slot) return;
     if (auto* group = slot->GetComponent<engine::CanvasGroup>())
         group->SetAlpha(0);
     else
-        Warn(texts::kBoardSlotNoGroup, {Number(entryNumber)});
+        Warn(this, texts::kBoardSlotNoGroup, {Number(entryNumber)});
     GameObject* marker = ChildObject(cell, texts::kEntryHighlightChild);
     if (!marker) return;
     marker->SetActive(true);
@@ -142,25 +143,25 @@ void UiEffects::HighlightEntry(int entryNumber, std::string_view colourName, flo
 void UiEffects::SlideEntryIn(int entryNumber, float progress) {
     if (std::isnan(progress)) progress = 0;
     ThemeCatalog* catalog = ThemeCatalog::Instance();
-    if (!catalog) return Warn(texts::kBoardNoTier, {Number(entryNumber)});
+    if (!catalog) return Warn(this, texts::kBoardNoTier, {Number(entryNumber)});
     auto tierOf = catalog->tierByNumber.find(entryNumber);
-    if (tierOf == catalog->tierByNumber.end()) return Warn(texts::kBoardNoTier, {Number(entryNumber)});
+    if (tierOf == catalog->tierByNumber.end()) return Warn(this, texts::kBoardNoTier, {Number(entryNumber)});
     const int tier = tierOf->second;
     engine::RectTransform* start = catalog->TrackStartAnchor(tier);
     engine::RectTransform* end = catalog->TrackEndAnchor(tier);
     engine::RectTransform* final = catalog->TrackFinalAnchor(tier);
     if (!start || (!end && progress < 1) || !final)
-        return Warn(texts::kBoardNoTrack, {Number(tier), Number(entryNumber)});
+        return Warn(this, texts::kBoardNoTrack, {Number(tier), Number(entryNumber)});
     GameObject* card = catalog->GetTierObjectA(tier);
     engine::RectTransform* reference = catalog->GetTierObjectB(tier);
     engine::RectTransform* cardRect = card ? card->rectTransform() : nullptr;
-    if (!cardRect || !reference) return Warn(texts::kBoardNoCard, {Number(tier), Number(entryNumber)});
+    if (!cardRect || !reference) return Warn(this, texts::kBoardNoCard, {Number(tier), Number(entryNumber)});
 
     engine::Sprite* picture = nullptr;
     if (entryNumber >= 1 && entryNumber <= 3)
         picture = engine::Resources::Load<engine::Sprite>(texts::kEntryCardSprites[entryNumber - 1]);
     GameObject* pictureChild = ChildObject(card, texts::kCardPictureChild);
-    if (!pictureChild) return Warn(texts::kBoardNoPicture, {Number(tier), Number(entryNumber)});
+    if (!pictureChild) return Warn(this, texts::kBoardNoPicture, {Number(tier), Number(entryNumber)});
     if (auto* image = pictureChild->GetComponent<engine::Image>(); image && picture)
         image->SetSprite(picture);
 
@@ -207,12 +208,12 @@ void UiEffects::PlaySequencedReveal(int kindNumber, int entryNumber, std::string
     } else if (auto placed = placedItems.find({entryNumber, kindNumber}); placed != placedItems.end()) {
         item = placed->second.Get();
     }
-    if (!item) return Warn(texts::kBoardNoItem, {Number(kindNumber)});
-    GameObject* cell = CellObjectOf(entryNumber);
+    if (!item) return Warn(this, texts::kBoardNoItem, {Number(kindNumber)});
+    GameObject* cell = CellObjectOf(entryNumber, this);
     if (!cell) return;
     engine::RectTransform* itemRect = item->rectTransform();
     engine::RectTransform* cellRect = cell->rectTransform();
-    if (!itemRect || !cellRect) return Warn(texts::kBoardItemNoRect, {Number(entryNumber)});
+    if (!itemRect || !cellRect) return Warn(this, texts::kBoardItemNoRect, {Number(entryNumber)});
 
     auto highlight = [self = Ref<UiEffects>(this), entryNumber, colour = std::string(colourName)] {
         if (self) self->HighlightEntry(entryNumber, colour, kRevealHighlightSeconds, true, true);
@@ -237,32 +238,32 @@ void UiEffects::PlaySequencedReveal(int kindNumber, int entryNumber, std::string
                 engine::DOFade(group, 1.0f, kBadgeFadeSeconds).SetEase(Ease::OutQuad);
             }
         } else {
-            Warn(texts::kBoardBadgeNoCount, {item->GetName()});
+            Warn(this, texts::kBoardBadgeNoCount, {item->GetName()});
         }
     } else {
-        Warn(texts::kBoardNoBadge, {item->GetName()});
+        Warn(this, texts::kBoardNoBadge, {item->GetName()});
     }
     if (auto* canvas = item->GetComponent<engine::Canvas>()) engine::Object::Destroy(canvas);
 
     if (fromPending) pendingItems.erase(pending);
     placedItems[{entryNumber, kindNumber}] = item;
     engine::Log::Info(
-        FormatText(texts::kBoardRevealed, {Number(kindNumber), Number(entryNumber), colourName}));
+        FormatText(texts::kBoardRevealed, {Number(kindNumber), Number(entryNumber), colourName}), this);
 }
 
 void UiEffects::MoveToAndScale(Transform* target, std::optional<std::int64_t> number, float value,
                                std::string_view label) {
     GameObject* card = detailCard.Get();
-    if (!card || !target) return engine::Log::Warning(texts::kBoardNoDetail);
+    if (!card || !target) return engine::Log::Warning(texts::kBoardNoDetail, this);
     const std::string numberText = number ? Number(*number) : std::string(texts::kDetailNoNumber);
     Transform* cardTransform = card->transform();
     engine::DOKill(cardTransform);
     engine::DOMove(cardTransform, target->position(), kDetailMoveSeconds).SetEase(Ease::OutQuad);
     cardTransform->SetLocalScale(kDetailScale);
 
-    auto part = [card](std::string_view name) {
+    auto part = [this, card](std::string_view name) {
         GameObject* child = ChildObject(card, name);
-        if (!child) Warn(texts::kBoardDetailMissing, {name});
+        if (!child) Warn(this, texts::kBoardDetailMissing, {name});
         return child;
     };
     // The label may be a player's text: shown as written, never as markup.
@@ -287,31 +288,31 @@ void UiEffects::MoveToAndScale(Transform* target, std::optional<std::int64_t> nu
 
 void UiEffects::SlideAndFadeChild(std::string_view kindName, engine::RectTransform* source, int count,
                                   bool flag) {
-    if (!source) return engine::Log::Warning(texts::kBoardNoSource);
+    if (!source) return engine::Log::Warning(texts::kBoardNoSource, this);
     GameObject* tier = TierObject(KindNumberOf(kindName));
-    if (!tier) return engine::Log::Error(FormatText(texts::kBoardNoKind, {kindName}));
+    if (!tier) return engine::Log::Error(FormatText(texts::kBoardNoKind, {kindName}), this);
     engine::RectTransform* rect = tier->rectTransform();
-    if (!rect) return engine::Log::Error(FormatText(texts::kBoardKindNoRect, {kindName}));
+    if (!rect) return engine::Log::Error(FormatText(texts::kBoardKindNoRect, {kindName}), this);
     // Without the presenter the count parts stay as they are; the object still moves.
     if (popupPresenter)
         popupPresenter->ApplyPartsByCount(tier, count, flag);
     else
-        Warn(texts::kBoardNoPresenter, {kindName});
+        Warn(this, texts::kBoardNoPresenter, {kindName});
     MoveAnchoredPosition(rect, source->anchoredPosition());
 
     GameObject* badge = ChildObject(tier, texts::kBadgeChild);
-    if (!badge) return Warn(texts::kBoardNoBadge, {tier->GetName()});
+    if (!badge) return Warn(this, texts::kBoardNoBadge, {tier->GetName()});
     GameObject* countChild = ChildObject(badge, texts::kBadgeCountChild);
     if (auto* text = countChild ? countChild->GetComponent<engine::TextMeshProUGUI>() : nullptr)
         text->SetText(std::string(texts::kTierBadgeText));
     else
-        Warn(texts::kBoardBadgeNoCount, {tier->GetName()});
+        Warn(this, texts::kBoardBadgeNoCount, {tier->GetName()});
     if (auto* group = badge->GetComponent<engine::CanvasGroup>()) {
         badge->SetActive(true);
         engine::DOKill(group);
         engine::DOFade(group, 1.0f, kTierBadgeFadeSeconds).SetEase(Ease::OutQuad);
     } else {
-        Warn(texts::kBoardBadgeNoGroup, {tier->GetName()});
+        Warn(this, texts::kBoardBadgeNoGroup, {tier->GetName()});
     }
 }
 
@@ -328,29 +329,29 @@ void UiEffects::HideChildMarkers() {
 }
 
 void UiEffects::HideEntryChildren() {
-    if (!entryContainer) return engine::Log::Error(texts::kBoardNoEntryContainer);
+    if (!entryContainer) return engine::Log::Error(texts::kBoardNoEntryContainer, this);
     for (Transform* slot : ChildrenOf(entryContainer->transform()))
         for (Transform* child : ChildrenOf(slot)) child->gameObject()->SetActive(false);
 }
 
 void UiEffects::HideChildrenOfSecondList() {
-    if (!listContainerB) return engine::Log::Warning(texts::kBoardNoSecondList);
+    if (!listContainerB) return engine::Log::Warning(texts::kBoardNoSecondList, this);
     for (Transform* child : ChildrenOf(listContainerB.Get())) child->gameObject()->SetActive(false);
 }
 
 void UiEffects::SetChildGroupsVisible() {
-    if (!groupContainer) return engine::Log::Error(texts::kBoardNoGroupContainer);
+    if (!groupContainer) return engine::Log::Error(texts::kBoardNoGroupContainer, this);
     int index = 0;
     for (Transform* child : ChildrenOf(groupContainer.Get())) {
         const std::string number = Number(++index);
         GameObject* group = ChildObject(child->gameObject(), texts::kGroupChild);
         if (!group) {
-            Warn(texts::kBoardGroupMissing, {number});
+            Warn(this, texts::kBoardGroupMissing, {number});
             continue;
         }
         auto* canvasGroup = group->GetComponent<engine::CanvasGroup>();
         if (!canvasGroup) {
-            Warn(texts::kBoardGroupNoCanvas, {number});
+            Warn(this, texts::kBoardGroupNoCanvas, {number});
             continue;
         }
         group->SetActive(false);
@@ -363,9 +364,9 @@ void UiEffects::SetChildGroupsVisible() {
 
 void UiEffects::SetEntryLabelColour(engine::Color colour) {
     GameObject* label = ChildObject(entryContainer.Get(), texts::kEntryLabelChild);
-    if (!label) return engine::Log::Warning(texts::kBoardNoLabel);
+    if (!label) return engine::Log::Warning(texts::kBoardNoLabel, this);
     auto* image = label->GetComponent<engine::Image>();
-    if (!image) return engine::Log::Warning(texts::kBoardLabelNoImage);
+    if (!image) return engine::Log::Warning(texts::kBoardLabelNoImage, this);
     image->SetColor(colour);
 }
 

@@ -52,7 +52,7 @@ std::string FloatText(float value) {
 }
 
 std::string PositionText(Vector3 p) {
-    return "(" + FloatText(p.x) + ", " + FloatText(p.y) + ", " + FloatText(p.z) + ")";
+    return FormatText(texts::kPiecePosition, {FloatText(p.x), FloatText(p.y), FloatText(p.z)});
 }
 
 void PlayMoveCue(int cue) {
@@ -77,15 +77,17 @@ void StartPulseLater(engine::Ref<engine::RectTransform> piece) {
 void UiEffects::SpawnAtPositionWithScaleIn(int seat, Transform* anchor, std::optional<std::int64_t> number,
                                            float value, std::string_view label) {
     const std::string numberText = number ? std::to_string(*number) : std::string();
-    engine::Log::Info(
-        FormatText(texts::kPieceSpawn, {std::to_string(seat), anchor ? PositionText(anchor->position()) : "-",
-                                        numberText, FloatText(value), label}));
+    engine::Log::Info(FormatText(texts::kPieceSpawn, {std::to_string(seat),
+                                                      anchor ? PositionText(anchor->position())
+                                                             : std::string(texts::kPieceNoPosition),
+                                                      numberText, FloatText(value), label}),
+                      this);
     if (seat < 1 || seat > 3 || texts::kPiecePrefabs[seat - 1].empty())
-        return engine::Log::Warning(FormatText(texts::kPieceNoPrefabName, {std::to_string(seat)}));
+        return engine::Log::Warning(FormatText(texts::kPieceNoPrefabName, {std::to_string(seat)}), this);
     const std::string_view prefabName = texts::kPiecePrefabs[seat - 1];
     auto* prefab = engine::Resources::Load<GameObject>(prefabName);
-    if (!prefab) return engine::Log::Warning(std::string(texts::kPieceNoPrefab) + std::string(prefabName));
-    if (!anchor || !boardParent) return engine::Log::Warning(std::string(texts::kPieceNoParent));
+    if (!prefab) return engine::Log::Warning(FormatText(texts::kPieceNoPrefab, {prefabName}), this);
+    if (!anchor || !boardParent) return engine::Log::Warning(texts::kPieceNoParent, this);
 
     GameObject* piece =
         engine::Instantiate(prefab, anchor->position(), engine::Quaternion::identity(), boardParent.Get());
@@ -98,7 +100,7 @@ void UiEffects::SpawnAtPositionWithScaleIn(int seat, Transform* anchor, std::opt
         parts[i] = DirectChild(piece, names[i]);
         const bool needsText = i < 3;
         if (!parts[i] || (needsText && !parts[i]->GetComponent<engine::TextMeshProUGUI>())) {
-            engine::Log::Warning(FormatText(texts::kPieceMissingChild, {prefabName, names[i]}));
+            engine::Log::Warning(FormatText(texts::kPieceMissingChild, {prefabName, names[i]}), this);
             engine::Object::DestroyImmediate(piece);
             return;
         }
@@ -118,7 +120,7 @@ void UiEffects::SpawnAtPositionWithScaleIn(int seat, Transform* anchor, std::opt
 }
 
 void UiEffects::AnimateBoardFromJson(const engine::Json& data) {
-    if (!data.is_object()) return engine::Log::Warning(std::string(texts::kPieceNoData));
+    if (!data.is_object()) return engine::Log::Warning(texts::kPieceNoData, this);
     ThemeCatalog* catalog = ThemeCatalog::Instance();
     const SessionDataStore* session = SessionDataStore::Instance();
     for (int kind = 1; kind <= 3; ++kind) {
@@ -146,12 +148,12 @@ void UiEffects::AnimateBoardFromJson(const engine::Json& data) {
         GameObject* caption = DirectChild(piece, texts::kPieceCaptionChild);
         if (!caption)
             engine::Log::Warning(
-                FormatText(texts::kPieceMissingChild, {piece->GetName(), texts::kPieceCaptionChild}));
+                FormatText(texts::kPieceMissingChild, {piece->GetName(), texts::kPieceCaptionChild}), this);
         else if (auto* text = caption->GetComponent<engine::TextMeshProUGUI>())
             text->SetText(std::string(texts::kPieceCaptions[kind - 1]));
         if (!style) {
             engine::Log::Warning(
-                FormatText(texts::kPieceMissingChild, {piece->GetName(), texts::kPieceStyleChild}));
+                FormatText(texts::kPieceMissingChild, {piece->GetName(), texts::kPieceStyleChild}), this);
             continue;
         }
         if (auto* image = style->GetComponent<engine::Image>()) {
@@ -162,7 +164,7 @@ void UiEffects::AnimateBoardFromJson(const engine::Json& data) {
             image->SetSprite(sprite);
         } else {
             engine::Log::Warning(
-                FormatText(texts::kPieceStyleNoImage, {std::to_string(id), std::to_string(kind)}));
+                FormatText(texts::kPieceStyleNoImage, {std::to_string(id), std::to_string(kind)}), this);
         }
         PanelTransitions::FadeIn(style, kStyleFadeDuration);
     }

@@ -71,7 +71,7 @@ void PickCard(UiEffects& effects, const GameObject& card) {
     auto found = controller->recordMap.find(id);
     if (found == controller->recordMap.end()) return;
     const ListingRecord record = found->second;  // the panel may change the map
-    engine::Log::Info(std::string(texts::kCardsPicked) + engine::ToJsonText(record));
+    engine::Log::Info(FormatText(texts::kCardsPicked, {engine::ToJsonText(record)}), &effects);
     effects.ClosePanelWithScaleOut(id);
     controller->ShowRoomPanel(record);
 }
@@ -139,11 +139,11 @@ engine::Routine EffectRoutine(Ref<Transform> anchor, Ref<GameObject> prefab,
 }  // namespace
 
 void UiEffects::SpawnImageCard(const ListingRecord& record) {
-    if (record.id.empty()) return engine::Log::Warning(texts::kCardsBadId);
+    if (record.id.empty()) return engine::Log::Warning(texts::kCardsBadId, this);
     if (!cardTemplate || !cardContainer)
-        return engine::Log::Warning(FormatText(texts::kCardsNoTemplate, {record.id}));
+        return engine::Log::Warning(FormatText(texts::kCardsNoTemplate, {record.id}), this);
     OnlineGameController* controller = onlineController.Get();
-    if (!controller) return engine::Log::Warning(texts::kCardsNoController);
+    if (!controller) return engine::Log::Warning(texts::kCardsNoController, this);
 
     Transform* container = cardContainer->transform();
     // One card per room: the card of an earlier copy of the record leaves at once, so the name finds this
@@ -173,7 +173,7 @@ void UiEffects::SpawnImageCard(const ListingRecord& record) {
             pictures[k] = rowTransform->GetChild(k)->gameObject()->GetComponent<engine::Image>();
     }
     RemoteImageCache* cache = imageCache.Get();
-    if (!cache) engine::Log::Warning(FormatText(texts::kCardsNoCache, {record.id}));
+    if (!cache) engine::Log::Warning(FormatText(texts::kCardsNoCache, {record.id}), this);
     auto load = [&](int slot, const std::string& picture) {
         engine::Image* image = pictures[slot];
         if (!image) return;
@@ -192,17 +192,17 @@ engine::Sequence UiEffects::SpawnPopupWithButtons(int order, int seat, Transform
                                                   bool byKind, bool placed, int entryNumber) {
     const std::string seatText = std::to_string(seat);
     if (!popupPrefab || !popupParent) {
-        engine::Log::Error(FormatText(texts::kPopupNoPrefab, {seatText}));
+        engine::Log::Error(FormatText(texts::kPopupNoPrefab, {seatText}), this);
         return {};
     }
     if (!anchor) {
-        engine::Log::Error(FormatText(texts::kPopupNoAnchor, {seatText}));
+        engine::Log::Error(FormatText(texts::kPopupNoAnchor, {seatText}), this);
         return {};
     }
     GameObject* popup = engine::Instantiate(popupPrefab.Get(), popupParent.Get());
     // Nothing half-built stays: a popup that fails a check is hidden and destroyed before it is held.
-    auto fail = [popup](const std::string& line) {
-        engine::Log::Error(line);
+    auto fail = [this, popup](const std::string& line) {
+        engine::Log::Error(line, this);
         popup->SetActive(false);
         engine::Object::Destroy(popup);
         return engine::Sequence{};
@@ -211,13 +211,13 @@ engine::Sequence UiEffects::SpawnPopupWithButtons(int order, int seat, Transform
     if (auto* canvas = popup->GetComponent<engine::Canvas>())
         canvas->SetOverrideSorting(overrideSorting);
     else
-        engine::Log::Warning(texts::kPopupNoCanvas);
+        engine::Log::Warning(texts::kPopupNoCanvas, this);
     auto* picture = ChildComponent<engine::Image>(popup, texts::kPopupPictureChild);
     if (!picture) return fail(std::string(texts::kPopupNoPicture));
     SessionDataStore* session = SessionDataStore::Instance();
     if (!session || !session->FindEntryByKey(seat)) return fail(FormatText(texts::kPopupNoEntry, {seatText}));
     const std::string valueText = std::to_string(value);
-    engine::Log::Info(FormatText(texts::kPopupValue, {valueText, seatText}));
+    engine::Log::Info(FormatText(texts::kPopupValue, {valueText, seatText}), this);
     auto* badge = ChildComponent<engine::Image>(popup, texts::kBadgeChild);
     if (!badge) return fail(std::string(texts::kPopupNoBadge));
     const std::string_view kindName = KindNameOfSeat(seat);

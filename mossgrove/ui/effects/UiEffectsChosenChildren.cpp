@@ -66,7 +66,7 @@ void UiEffects::ShowChildrenFromJson(const engine::Json& data) {
     const std::vector<int> listed = IntList(data, texts::kChosenPositionsKey);
     const std::set<int> positions(listed.begin(), listed.end());
     if (!listContainerB) {
-        engine::Log::Warning(texts::kChosenNoSecondList, this);
+        engine::Log::Warning(texts::kBoardNoSecondList, this);
         return;
     }
     const std::string_view name = KindName(kind);
@@ -102,7 +102,7 @@ void UiEffects::ShowRandomChildren(const engine::Json& data, int mode) {
         return;
     }
     if (!listContainerB) {
-        engine::Log::Warning(texts::kChosenNoSecondList, this);
+        engine::Log::Warning(texts::kBoardNoSecondList, this);
         return;
     }
     for (engine::Transform* child : listContainerB->children()) child->gameObject()->SetActive(false);

@@ -116,12 +116,12 @@ void UiEffects::ResetChildGroups() {
 }
 
 void UiEffects::ResetChildGroupsExcept(const std::vector<int>& positions) {
-    std::string line(ui_texts::kGroupsExceptPrefix);
+    std::string listed;
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        if (i) line += ui_texts::kGroupsExceptSeparator;
-        line += Number(positions[i]);
+        if (i) listed += ui_texts::kGroupsExceptSeparator;
+        listed += Number(positions[i]);
     }
-    if (groupContainer) engine::Log::Info(line, this);
+    if (groupContainer) engine::Log::Info(FormatText(ui_texts::kGroupsShownExcept, {listed}), this);
     ShowChildGroups(groupContainer.Get(), std::set<int>(positions.begin(), positions.end()), this);
 }
 
@@ -275,7 +275,7 @@ engine::Tweener UiEffects::ActivateAndSettle(GameObject* target) {
     target->SetActive(true);
     auto* rect = target->rectTransform();
     if (!rect) {
-        engine::Log::Warning(FormatText(ui_texts::kSettleNoRect, {target->GetName()}), target);
+        engine::Log::Warning(ui_texts::kSettleNoRect, target);
         return {};
     }
     return engine::DOAnchorPos(rect, rect->anchoredPosition(), 0.5f).SetEase(engine::Ease::OutCubic);

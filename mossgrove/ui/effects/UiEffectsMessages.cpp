@@ -110,7 +110,7 @@ const RoomPlayerEntry* FindRoomPlayer(UiEffects& owner, int seat) {
     if (OnlineGameController* controller = owner.onlineController.Get())
         for (const RoomPlayerEntry& player : controller->roomPlayers)
             if (player.seat == seat) return &player;
-    engine::Log::Warning(FormatText(texts::kChatNoPlayer, {std::to_string(seat)}));
+    engine::Log::Warning(FormatText(texts::kChatNoPlayer, {std::to_string(seat)}), &owner);
     return nullptr;
 }
 
@@ -120,20 +120,23 @@ Routine MarkerRoutine(Ref<UiEffects> owner, int kindNumber, int entryNumber, std
         const auto tier = owner->idTiers.find(entryNumber);
         if (tier != owner->idTiers.end() && owner->TierObject(tier->second)) {
             target = owner->TierObject(tier->second);
-            engine::Log::Info(FormatText(texts::kMarkerOnTier,
-                                         {std::to_string(tier->second), std::to_string(entryNumber)}));
+            engine::Log::Info(
+                FormatText(texts::kMarkerOnTier, {std::to_string(tier->second), std::to_string(entryNumber)}),
+                owner.Get());
         }
     } else if (kind == texts::kMarkerPlayKind3) {
         const auto item = owner->placedItems.find({entryNumber, kindNumber});
         if (item != owner->placedItems.end() && item->second) {
             target = item->second;
             engine::Log::Info(
-                FormatText(texts::kMarkerOnItem, {std::to_string(kindNumber), std::to_string(entryNumber)}));
+                FormatText(texts::kMarkerOnItem, {std::to_string(kindNumber), std::to_string(entryNumber)}),
+                owner.Get());
         }
     }
     if (!target) {
         engine::Log::Warning(FormatText(texts::kMarkerNoTarget,
-                                        {kind, std::to_string(entryNumber), std::to_string(kindNumber)}));
+                                        {kind, std::to_string(entryNumber), std::to_string(kindNumber)}),
+                             owner.Get());
         co_return;
     }
     Cue(kBurstCue1);
@@ -161,14 +164,15 @@ Routine TimedFlightRoutine(Ref<UiEffects> owner, std::string counterKey, Ref<eng
     if (count < 1) co_return;
     const double start = engine::Time::realtimeSinceStartupAsDouble();
     engine::Log::Info(
-        FormatText(texts::kFlightStart, {Seconds(start), std::to_string(count), Seconds(duration)}));
+        FormatText(texts::kFlightStart, {Seconds(start), std::to_string(count), Seconds(duration)}),
+        owner.Get());
     if (!owner->flyItemPrefab || !from || !to) {
-        engine::Log::Warning(std::string(texts::kFlightNoPrefab));
+        engine::Log::Warning(texts::kFlightNoPrefab, owner.Get());
         co_return;
     }
     const bool counts = counterKey == texts::kBalanceCounterKey;
     if (counts && !owner->onlineController)
-        engine::Log::Warning(FormatText(texts::kFlightNoController, {counterKey}));
+        engine::Log::Warning(FormatText(texts::kFlightNoController, {counterKey}), owner.Get());
 
     const float finalWait = kShrinkTime + 0.05f;
     const float flight = engine::Mathf::Clamp(duration * 0.6f, 0.05f, 0.7f);
@@ -210,7 +214,8 @@ Routine TimedFlightRoutine(Ref<UiEffects> owner, std::string counterKey, Ref<eng
     }
     co_await engine::WaitForSecondsRealtime{finalWait + 0.01f};
     const double end = engine::Time::realtimeSinceStartupAsDouble();
-    engine::Log::Info(FormatText(texts::kFlightEnd, {Seconds(end), Seconds(end - start), Seconds(duration)}));
+    engine::Log::Info(FormatText(texts::kFlightEnd, {Seconds(end), Seconds(end - start), Seconds(duration)}),
+                      owner.Get());
 }
 
 // The whole text as a decimal int, or nothing.
@@ -226,7 +231,7 @@ Routine SingleFlightRoutine(Ref<UiEffects> owner, Ref<engine::Sprite> icon, Ref<
                             float duration, float startScale, float endScale) {
     if (amount < 1) co_return;
     if (!owner->flyItemPrefab || !parent || !target) {
-        engine::Log::Warning(std::string(texts::kFlightNoPrefab));
+        engine::Log::Warning(texts::kFlightNoPrefab, owner.Get());
         co_return;
     }
     GameObject* item =
@@ -249,14 +254,14 @@ Routine SingleFlightRoutine(Ref<UiEffects> owner, Ref<engine::Sprite> icon, Ref<
 
 Routine ChatRowRoutine(Ref<UiEffects> owner, ChatMessageRecord record) {
     if (record.seat == 0) {
-        engine::Log::Error(std::string(texts::kChatNoSeat));
+        engine::Log::Error(texts::kChatNoSeat, owner.Get());
         co_return;
     }
-    engine::Log::Info(FormatText(texts::kChatRow, {std::to_string(record.seat)}));
+    engine::Log::Info(FormatText(texts::kChatRow, {std::to_string(record.seat)}), owner.Get());
     const RoomPlayerEntry* player = FindRoomPlayer(*owner, record.seat);
     if (!player || player->hideMessages) co_return;
     if (!owner->messageRowPrefab || !owner->messageContainer) {
-        engine::Log::Warning(std::string(texts::kChatNoRowParts));
+        engine::Log::Warning(texts::kChatNoRowParts, owner.Get());
         co_return;
     }
     GameObject* row =
@@ -273,23 +278,23 @@ Routine ChatRowRoutine(Ref<UiEffects> owner, ChatMessageRecord record) {
 
 Routine BubbleRoutine(Ref<UiEffects> owner, ChatMessageRecord record) {
     if (record.seat == 0) {
-        engine::Log::Error(std::string(texts::kChatNoSeat));
+        engine::Log::Error(texts::kChatNoSeat, owner.Get());
         co_return;
     }
     const std::string seat = std::to_string(record.seat);
-    engine::Log::Info(FormatText(texts::kBubbleShow, {seat}));
+    engine::Log::Info(FormatText(texts::kBubbleShow, {seat}), owner.Get());
     Cue(kBubbleArrivalCue);
     const RoomPlayerEntry* player = FindRoomPlayer(*owner, record.seat);
     if (!player || player->hideMessages) co_return;
     GameObject* bubbleObject = DirectChild(player->entry.Get(), texts::kBubbleChild);
     if (!bubbleObject) {
-        engine::Log::Warning(FormatText(texts::kBubbleMissing, {seat}));
+        engine::Log::Warning(FormatText(texts::kBubbleMissing, {seat}), owner.Get());
         co_return;
     }
     GameObject* textObject = DirectChild(bubbleObject, texts::kBubbleTextChild);
     auto* text = textObject ? textObject->GetComponent<engine::TextMeshProUGUI>() : nullptr;
     if (!text) {
-        engine::Log::Warning(FormatText(texts::kBubbleNoText, {seat}));
+        engine::Log::Warning(FormatText(texts::kBubbleNoText, {seat}), owner.Get());
         co_return;
     }
     ShowPeerText(text, ThemeCatalog::ReplaceFixedTokens(CapPeerText(record.message)));

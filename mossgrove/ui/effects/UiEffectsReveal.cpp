@@ -75,7 +75,7 @@ struct Card {
 bool NewCard(UiEffects& effects, std::string_view pictureChild, Card& card) {
     if (effects.revealInstance) engine::Object::Destroy(effects.revealInstance.Get());
     if (!effects.revealTemplate || !effects.revealParent) {
-        engine::Log::Error(texts::kRevealNoTemplate);
+        engine::Log::Error(texts::kRevealNoTemplate, &effects);
         return false;
     }
     GameObject* object = engine::Instantiate(effects.revealTemplate.Get(), effects.revealParent->transform());
@@ -90,7 +90,7 @@ bool NewCard(UiEffects& effects, std::string_view pictureChild, Card& card) {
     card.picture = Child(object, pictureChild);
     card.image = card.picture ? card.picture->GetComponent<engine::Image>() : nullptr;
     if (card.image) return true;
-    engine::Log::Error(texts::kRevealNoPicture);
+    engine::Log::Error(texts::kRevealNoPicture, &effects);
     object->SetActive(false);
     engine::Object::Destroy(object);
     effects.revealInstance = nullptr;
@@ -129,7 +129,7 @@ void CloseCard(Card& card) {
 bool Reset(UiEffects& effects) {
     OnlineGameController* controller = effects.onlineController.Get();
     if (!controller) {
-        engine::Log::Error(texts::kRevealNoController);
+        engine::Log::Error(texts::kRevealNoController, &effects);
         return false;
     }
     Deactivate(controller->resultObject.Get());
@@ -138,7 +138,7 @@ bool Reset(UiEffects& effects) {
     if (MarkerGroupView* markers = MarkerGroupView::Instance()) Deactivate(markers->container.Get());
     GameObject* holder = Child(controller->boardObject.Get(), texts::kBoardHolderChild);
     if (!holder) {
-        engine::Log::Error(texts::kRevealNoHolder);
+        engine::Log::Error(texts::kRevealNoHolder, &effects);
         return false;
     }
     for (Transform* child : holder->transform()->children()) child->gameObject()->SetActive(false);
@@ -153,18 +153,18 @@ engine::Routine RevealRoutine(Ref<UiEffects> self, engine::Json data) {
     const bool flag = engine::GetBool(data, texts::kRevealFlagKey, false);
     const std::string kind = engine::GetString(data, texts::kRevealKindKey);
     if (kind.empty()) {
-        engine::Log::Warning(texts::kRevealNoKind);
+        engine::Log::Warning(texts::kRevealNoKind, self.Get());
         co_return;
     }
     PlayRecord a, b, c;
     for (auto [key, play] : {std::pair{texts::kRevealPlayAKey, &a}, std::pair{texts::kRevealPlayBKey, &b}}) {
         if (!ReadPlay(data, key, *play)) {
-            engine::Log::Error(FormatText(texts::kRevealBadPlay, {key}));
+            engine::Log::Error(FormatText(texts::kRevealBadPlay, {key}), self.Get());
             co_return;
         }
     }
     if (a.optionalSeat == 0) {
-        engine::Log::Error(texts::kRevealNoSeat);
+        engine::Log::Error(texts::kRevealNoSeat, self.Get());
         co_return;
     }
     if (!ReadPlay(data, texts::kRevealPlayCKey, c) || !flag) co_return;
@@ -264,7 +264,8 @@ engine::Routine RevealRoutine(Ref<UiEffects> self, engine::Json data) {
         if (placed != effects.placedItems.end() && placed->second)
             HideMarkers(placed->second.Get());
         else
-            engine::Log::Error(FormatText(texts::kRevealNoPlaced, {Number(b.otherSeat), Number(a.seat)}));
+            engine::Log::Error(FormatText(texts::kRevealNoPlaced, {Number(b.otherSeat), Number(a.seat)}),
+                               &effects);
     } else {
         co_return;
     }

@@ -29,7 +29,8 @@ void UiEffects::ShowToast(std::string_view text, bool isError, float seconds) {
     engine::TextMeshProUGUI* label = isError ? errorText.Get() : infoText.Get();
     if (!panel || !label) {
         engine::Log::Warning(
-            FormatText(texts::kToastNoPanel, {isError ? texts::kToastErrorKind : texts::kToastInfoKind}));
+            FormatText(texts::kToastNoPanel, {isError ? texts::kToastErrorKind : texts::kToastInfoKind}),
+            this);
         return;
     }
     if (toastHideRoutine) StopCoroutine(toastHideRoutine);

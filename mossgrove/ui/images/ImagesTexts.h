@@ -25,15 +25,15 @@ inline constexpr std::string_view kPlaceholderPath = "ui/picture-placeholder";
 inline constexpr std::string_view kTestLabel = "cache test";
 inline constexpr std::string_view kTestUrlLabel = "cache url test";
 inline constexpr std::string_view kTesterLabel = "cache tester";
+// Lines logged with the cache as context carry no label; the context-free ones start with one.
 inline constexpr std::string_view kCacheFolderCreated = "Picture cache: created the folder {}";
-inline constexpr std::string_view kCacheFolderFailed = "Picture cache: cannot use the folder {}: {}";
+inline constexpr std::string_view kCacheFolderFailed = "cannot use the folder {}: {}";
 inline constexpr std::string_view kCacheFolderNameBad =
-    "Picture cache: the folder name must be one plain path segment; pictures are not kept on disk";
+    "the folder name must be one plain path segment; pictures are not kept on disk";
 inline constexpr std::string_view kNameRefused =
     "Picture cache: refused a picture name ({}): it is empty, too long, a dot segment or holds control "
     "characters";
-inline constexpr std::string_view kHostBad =
-    "Picture cache: the picture host is not an http or https address: {}";
+inline constexpr std::string_view kHostBad = "the picture host is not an http or https address: {}";
 inline constexpr std::string_view kFileMissing = "Picture cache: {} is not cached";
 inline constexpr std::string_view kFileEmpty = "Picture cache: {} is empty; it is removed [{}]";
 inline constexpr std::string_view kFileBad =
@@ -61,16 +61,16 @@ inline constexpr std::string_view kDownloadFinished = "Picture cache: finished {
 inline constexpr std::string_view kDownloadRetried =
     "Picture cache: a stopped download goes back to the queue [{}]";
 inline constexpr std::string_view kQueueStopped =
-    "Picture cache: the cache stopped; {} waiting pictures are answered without a download";
+    "the cache stopped; {} waiting pictures are answered without a download";
 inline constexpr std::string_view kCallbackFailed = "Picture cache: a picture callback failed [{}]: {}";
 inline constexpr std::string_view kFallbackNoTexture =
     "Picture cache: no picture for {}; using the placeholder";
 inline constexpr std::string_view kPlaceholderLoaded = "Picture cache: placeholder {} loaded";
 inline constexpr std::string_view kPlaceholderMissing = "Picture cache: the placeholder {} is missing";
 inline constexpr std::string_view kCleared = "Picture cache: removed {} cached pictures from {}";
-inline constexpr std::string_view kClearFailed = "Picture cache: clearing failed: {}";
-inline constexpr std::string_view kClearNoFolder =
-    "Picture cache: no usable cache folder; nothing is cleared";
+inline constexpr std::string_view kClearFailed = "clearing failed: {}";
+inline constexpr std::string_view kClearNoFolder = "no usable cache folder; nothing is cleared";
+// What GetStatus returns; the tester logs it under its own name, so the label says whose status it is.
 inline constexpr std::string_view kStatus = "Picture cache: {} pending, {} active, processing {}";
 inline constexpr std::string_view kTestDownload = "Picture cache: test download";
 inline constexpr std::string_view kTestDownloadUrl = "Picture cache: test download of {}";
@@ -82,15 +82,15 @@ inline constexpr std::string_view kInvalidAddress = "(not an address, {} bytes)"
 
 // ---- Remote image cache tester ----
 
-inline constexpr std::string_view kTesterFound = "Cache tester: using the cache on {}";
-inline constexpr std::string_view kTesterNoCache = "Cache tester: no picture cache in the scene";
-inline constexpr std::string_view kTesterNoImage = "Cache tester: no image to show the picture on";
-inline constexpr std::string_view kTesterHeader = "Cache tester: default test";
-inline constexpr std::string_view kTesterFolder = "Cache tester: cache folder {}";
-inline constexpr std::string_view kTesterUrlTest = "Cache tester: test download of {}";
-inline constexpr std::string_view kTesterLoading = "Cache tester: loading {} into the image";
-inline constexpr std::string_view kTesterShown = "Cache tester: showing {} x {}";
-inline constexpr std::string_view kTesterNoTexture = "Cache tester: the picture did not load";
+inline constexpr std::string_view kTesterFound = "using the cache on {}";
+inline constexpr std::string_view kTesterNoCache = "no picture cache in the scene";
+inline constexpr std::string_view kTesterNoImage = "no image to show the picture on";
+inline constexpr std::string_view kTesterHeader = "default test";
+inline constexpr std::string_view kTesterFolder = "cache folder {}";
+inline constexpr std::string_view kTesterUrlTest = "test download of {}";
+inline constexpr std::string_view kTesterLoading = "loading {} into the image";
+inline constexpr std::string_view kTesterShown = "showing {} x {}";
+inline constexpr std::string_view kTesterNoTexture = "the picture did not load";
 
 // ---- Remote image view, ranking rows, JSON-chosen children and random pairs ----
 
@@ -100,15 +100,14 @@ inline constexpr std::string_view kBadgeSpritePattern = "ui/level/badge-{}";
 inline constexpr std::string_view kFrameSpritePattern = "ui/level/frame-{}";
 inline constexpr std::string_view kSecondFrameSpritePattern = "ui/level/frame-extra-{}";
 inline constexpr std::string_view kBadgeLevelChild = "Level";  // under the badge, with the level text
-inline constexpr std::string_view kViewNoCache = "Picture view: no picture cache to load '{}' from";
-inline constexpr std::string_view kViewNoPicturePrefix = "Picture view: no picture shown for '";
-inline constexpr std::string_view kViewNoPictureSuffix = "' (no texture or no image)";
+inline constexpr std::string_view kViewNoCache = "no picture cache to load '{}' from";
+inline constexpr std::string_view kViewNoPicture = "no picture shown for '{}' (no texture or no image)";
 inline constexpr std::string_view kViewNoPipSprite =
-    "Picture view: no pip sprite for rank {} or {}; the level display stays as it is";
-inline constexpr std::string_view kViewNoBadgeSprite = "Picture view: no badge sprite for rank {}";
-inline constexpr std::string_view kViewNoBadge = "Picture view: no badge object for the level";
-inline constexpr std::string_view kViewNoBadgeLevel = "Picture view: the badge has no level child";
-inline constexpr std::string_view kViewNoFrameSprite = "Picture view: no frame sprite for tier {}";
-inline constexpr std::string_view kViewNoSecondFrameSprite = "Picture view: no second frame sprite {}";
+    "no pip sprite for rank {} or {}; the level display stays as it is";
+inline constexpr std::string_view kViewNoBadgeSprite = "no badge sprite for rank {}";
+inline constexpr std::string_view kViewNoBadge = "no badge object for the level";
+inline constexpr std::string_view kViewNoBadgeLevel = "the badge has no level child";
+inline constexpr std::string_view kViewNoFrameSprite = "no frame sprite for tier {}";
+inline constexpr std::string_view kViewNoSecondFrameSprite = "no second frame sprite {}";
 
 }  // namespace mossgrove::ui_texts

@@ -89,9 +89,7 @@ void RemoteImageView::Request(std::string_view name, RemoteImageCache* from) {
 
 void RemoteImageView::OnPictureLoaded(std::string_view name, engine::Texture2D* texture) {
     if (!picture || !texture) {
-        engine::Log::Warning(std::string(texts::kViewNoPicturePrefix) + std::string(name) +
-                                 std::string(texts::kViewNoPictureSuffix),
-                             this);
+        engine::Log::Warning(FormatText(texts::kViewNoPicture, {name}), this);
         return;
     }
     picture->SetSprite(PictureSprite(texture));

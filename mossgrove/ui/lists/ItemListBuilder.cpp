@@ -98,15 +98,15 @@ void ItemListBuilder::BuildRow(const UserEntry& entry) {
 
     engine::Transform* pictureChild = row->transform()->FindPath(texts::kUserRowPictureChild);
     if (!pictureChild) {
-        engine::Log::Error(std::string(texts::kListNoPictureChild) + entry.name, row);
+        engine::Log::Error(FormatText(texts::kListNoPictureChild, {entry.name}), row);
         return;
     }
     auto* picture = pictureChild->gameObject()->GetComponent<RemoteImageView>();
     if (!picture) {
-        engine::Log::Error(std::string(texts::kListNoPictureView) + entry.name, row);
+        engine::Log::Error(FormatText(texts::kListNoPictureView, {entry.name}), row);
         return;
     }
-    engine::Log::Info(std::string(texts::kListPictureName) + entry.pictureName);
+    engine::Log::Info(FormatText(texts::kListPictureName, {entry.pictureName}));
     engine::Log::Info(FormatText(texts::kListLevel, {std::to_string(entry.level)}));
     engine::Log::Info(FormatText(texts::kListTier, {std::to_string(entry.frameTier)}));
     picture->LoadWithOptions(entry.pictureName, entry.level, imageCache.Get(), entry.frameTier);

@@ -12,18 +12,20 @@ inline constexpr std::string_view kRankingCategoryKeys[3] = {"daily", "weekly", 
 inline constexpr std::string_view kRankingPathPrefix = "rankings/";
 // The fixed event of the ranking panel (sent with an empty object).
 inline constexpr std::string_view kRankingEvent = "ranking:open";
-inline constexpr std::string_view kRankingRequest = "Ranking: request for category '{}'";
-inline constexpr std::string_view kRankingFromCache = "Ranking: category '{}' shown from the cache";
+// The panel logs these with itself as context, hence no label; the context-free request routine logs
+// kRankingFailed.
+inline constexpr std::string_view kRankingRequest = "request for category '{}'";
+inline constexpr std::string_view kRankingFromCache = "category '{}' shown from the cache";
 inline constexpr std::string_view kRankingFailed = "Ranking: the request for category '{}' failed: {}";
-inline constexpr std::string_view kRankingNotShown = "Ranking: the reply for category '{}' is not a success";
+inline constexpr std::string_view kRankingNotShown = "the reply for category '{}' is not a success";
 inline constexpr std::string_view kRankingStaleReply =
-    "Ranking: the reply for category '{}' came after the player chose '{}'; it is not shown";
-inline constexpr std::string_view kRankingNoContainer = "Ranking: list {} has no row container or prefab";
-inline constexpr std::string_view kRankingNoPanel = "Ranking: the panel to open or close is not set";
-inline constexpr std::string_view kRankingNoTab = "Ranking: no strip tab {}";
-inline constexpr std::string_view kRankingNoService = "Ranking: no web API service to request category '{}'";
-inline constexpr std::string_view kRankingNoSocket = "Ranking: no socket manager; '{}' is not sent";
-inline constexpr std::string_view kSummaryNoPopup = "Summary: no player popup to open for entry {}";
+    "the reply for category '{}' came after the player chose '{}'; it is not shown";
+inline constexpr std::string_view kRankingNoContainer = "list {} has no row container or prefab";
+inline constexpr std::string_view kRankingNoPanel = "the panel to open or close is not set";
+inline constexpr std::string_view kRankingNoTab = "no strip tab {}";
+inline constexpr std::string_view kRankingNoService = "no web API service to request category '{}'";
+inline constexpr std::string_view kRankingNoSocket = "no socket manager; '{}' is not sent";
+inline constexpr std::string_view kSummaryNoPopup = "no player popup to open for entry {}";
 // Current-item texts of the sign-in summary. Numbers in the summary fill this format with the theme's number
 // format (digits grouped in threes with its group separator, no decimals).
 inline constexpr std::string_view kSummaryNumberFormat = "{}";
@@ -38,20 +40,18 @@ inline constexpr std::string_view kUserRowNameChild = "Name";
 inline constexpr std::string_view kUserRowPictureChild = "Picture";
 // Sent when the player picks a listed user; the one argument is the user's id.
 inline constexpr std::string_view kEvtUserPicked = "userPicked";
-inline constexpr std::string_view kListNoEntries =
-    "Item list: no entry list given; the list is left as it is";
-inline constexpr std::string_view kListNoCache = "Item list: no picture cache; the list is left as it is";
-inline constexpr std::string_view kListNoTarget =
-    "Item list: no row prefab or container; the list is left as it is";
-inline constexpr std::string_view kListFillStopped =
-    "Item list: the fill still running was stopped for a new one";
-inline constexpr std::string_view kListRowNoName = "Item list: the row has no name text";
-inline constexpr std::string_view kListPictureName = "Item list: picture ";
+// Logged with the builder or the row as context, except the context-free picture and click lines.
+inline constexpr std::string_view kListNoEntries = "no entry list given; the list is left as it is";
+inline constexpr std::string_view kListNoCache = "no picture cache; the list is left as it is";
+inline constexpr std::string_view kListNoTarget = "no row prefab or container; the list is left as it is";
+inline constexpr std::string_view kListFillStopped = "the fill still running was stopped for a new one";
+inline constexpr std::string_view kListRowNoName = "the row has no name text";
+inline constexpr std::string_view kListPictureName = "Item list: picture {}";
 inline constexpr std::string_view kListLevel = "Item list: level {}";
 inline constexpr std::string_view kListTier = "Item list: frame tier {}";
-inline constexpr std::string_view kListNoPictureChild = "Item list: no picture child in the row of ";
-inline constexpr std::string_view kListNoPictureView = "Item list: no picture view in the row of ";
-inline constexpr std::string_view kListFilled = "Item list: all rows built";
+inline constexpr std::string_view kListNoPictureChild = "no picture child in the row of {}";
+inline constexpr std::string_view kListNoPictureView = "no picture view in the row of {}";
+inline constexpr std::string_view kListFilled = "all rows built";
 inline constexpr std::string_view kListEntryPicked = "Item list: user {} picked";
 inline constexpr std::string_view kListNoSocket = "Item list: no socket manager; user {} not sent";
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "ui/UiTexts.h"
@@ -46,8 +47,7 @@ void ProfileListRowAlt::Reflect(engine::TypeBuilder& type) {
 TERNWICK_COMPONENT(ProfileListRowAlt)
 
 void ProfileListRowAlt::BindClick(const ProfileListEntry& record) {
-    SetPeerText(label.Get(), std::string(texts::kProfileRowAltPrefix) + record.secondText +
-                                 std::string(texts::kProfileRowAltSeparator) + record.firstText);
+    SetPeerText(label.Get(), FormatText(texts::kProfileRowAltFormat, {record.secondText, record.firstText}));
     click_.BindOnly(openButton.Get(), [row = engine::Ref<ProfileListRowAlt>(this), record] {
         if (row) row->OnClicked(record);
     });

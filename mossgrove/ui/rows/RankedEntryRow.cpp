@@ -117,8 +117,7 @@ void RankedEntryRow::RequestPicture(const std::string& name, bool second) {
 void RankedEntryRow::ApplyPicture(RankedEntryRow* row, const std::string& name, engine::Texture2D* texture) {
     engine::Image* image = row ? row->pictureImage.Get() : nullptr;
     if (!ShowRowPicture(image, texture)) {
-        engine::Log::Warning(std::string(texts::kRankedNoPicturePrefix) + name +
-                             std::string(texts::kRankedNoPictureSuffix));
+        engine::Log::Warning(FormatText(texts::kRankedNoPicture, {name}));
     }
 }
 

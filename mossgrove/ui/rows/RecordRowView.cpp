@@ -54,8 +54,7 @@ void RecordRowView::SetData(const ActivityRecord& record) {
     if (record.entryKind != texts::kEntryKindStatus) return;
     for (std::size_t i = 0; i < std::size(texts::kStatusTexts); ++i) {
         if (record.statusText != texts::kStatusTexts[i]) continue;
-        SetPeerText(statusText.Get(), std::string(texts::kStatusPrefixes[i]) + record.name +
-                                          std::string(texts::kStatusSuffixes[i]));
+        SetPeerText(statusText.Get(), FormatText(texts::kStatusLines[i], {record.name}));
         statusText->SetColor(kStatusColors[i]);
         return;
     }

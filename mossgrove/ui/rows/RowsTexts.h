@@ -23,22 +23,22 @@ inline constexpr std::string_view kRowDaysFormat = "{} d";
 // Badge kinds: badge sprite 1 and 2; anything else shows sprite 3.
 inline constexpr std::string_view kBadgeKind1 = "gold";
 inline constexpr std::string_view kBadgeKind2 = "silver";
-// Activity rows: the two entry kinds, and the three status lines of a status entry (prefix, name, suffix).
+// Activity rows: the two entry kinds, and the three status texts of a status entry with the line each shows
+// (the name fills the hole).
 inline constexpr std::string_view kEntryKindMember = "member";
 inline constexpr std::string_view kEntryKindStatus = "status";
 inline constexpr std::string_view kStatusTexts[3] = {"joined", "waiting", "left"};
-inline constexpr std::string_view kStatusPrefixes[3] = {"", "", ""};
-inline constexpr std::string_view kStatusSuffixes[3] = {" joined", " is waiting", " left"};
-inline constexpr std::string_view kRecordRowNoTexts = "Record row: the row has no name or status text";
-inline constexpr std::string_view kRecordRowOwnCheck = "Record row: player {}, signed in as {}";
+inline constexpr std::string_view kStatusLines[3] = {"{} joined", "{} is waiting", "{} left"};
+inline constexpr std::string_view kRecordRowNoTexts = "the row has no name or status text";
+inline constexpr std::string_view kRecordRowOwnCheck = "player {}, signed in as {}";
 // Ranked entry rows.
 inline constexpr std::string_view kRankedPositionFormat = "#{}";
 inline constexpr std::string_view kRankedDefaultName = "Unknown region";
-inline constexpr std::string_view kRankedNoPicturePrefix = "Ranked row: picture '";
-inline constexpr std::string_view kRankedNoPictureSuffix = "' has no row, image or texture to show on";
-inline constexpr std::string_view kRankedNoTrendSprite = "Ranked row: no trend sprite {}";
+inline constexpr std::string_view kRankedNoPicture =
+    "Ranked row: picture '{}' has no row, image or texture to show on";
+inline constexpr std::string_view kRankedNoTrendSprite = "no trend sprite {}";
 // Player rows.
-inline constexpr std::string_view kPlayerRowNoTexts = "Player row: the row has no name, days or value text";
+inline constexpr std::string_view kPlayerRowNoTexts = "the row has no name, days or value text";
 // Task rows. The eight reward kinds, in the order of a task row's reward sprites.
 inline constexpr std::string_view kRewardKindTexts[8] = {"balance", "helper1",   "helper2",   "helper3",
                                                          "helper4", "targeted1", "targeted2", "quantity"};
@@ -49,25 +49,24 @@ inline constexpr std::string_view kTaskKindLabel2 = "Weekly";
 inline constexpr std::string_view kTaskProgressFormat = "{}/{}";
 inline constexpr std::string_view kTaskClaimText = "Claim";
 inline constexpr std::string_view kTaskDoneText = "Done";
-inline constexpr std::string_view kTaskRowNoParts =
-    "Task row: the row has no title, amount, progress or claim parts";
-inline constexpr std::string_view kTaskRowNoScreen = "Task row: no list screen to submit task {}";
+inline constexpr std::string_view kTaskRowNoParts = "the row has no title, amount, progress or claim parts";
+inline constexpr std::string_view kTaskRowNoScreen = "no list screen to submit task {}";
 // Statistics, picture and profile rows.
-inline constexpr std::string_view kPairSeparator = " / ";
-inline constexpr std::string_view kTypedRowNoTexts = "Typed row: the row has no name, pair or count text";
-inline constexpr std::string_view kPictureRowNoTexts = "Picture row: the row has no name or value text";
-inline constexpr std::string_view kProfileRowAltPrefix = "From ";
-inline constexpr std::string_view kProfileRowAltSeparator = ": ";
+inline constexpr std::string_view kPairFormat = "{} / {}";
+inline constexpr std::string_view kTypedRowNoTexts = "the row has no name, pair or count text";
+inline constexpr std::string_view kPictureRowNoTexts = "the row has no name or value text";
+// The alternative profile row's label: the record's second text, then its first.
+inline constexpr std::string_view kProfileRowAltFormat = "From {}: {}";
 inline constexpr std::string_view kProfileRowNoView =
     "Profile row: no profile list view to open the record in";
 // Statistics record rows: the three list modes (mode 1 shows the first mode value, 2 the third, 3 the
 // second).
 inline constexpr std::string_view kStatModeTexts[3] = {"total", "season", "week"};
 inline constexpr std::string_view kStatRowNoTexts =
-    "Statistics row: the row has no name, pair, position, count or value text";
+    "the row has no name, pair, position, count or value text";
 
 // ---- State icon row ----
 
-inline constexpr std::string_view kStateIconsSet = "State icons: ";  // + the number of values
+inline constexpr std::string_view kStateIconsSet = "{} states set";
 
 }  // namespace mossgrove::ui_texts

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
@@ -33,8 +34,8 @@ void StatRecordRow::SetData(const StatRecord& record, int position, std::string_
         return;
     }
     SetPeerText(nameText.Get(), record.name);
-    pairText->SetText(std::to_string(record.firstCount) + std::string(texts::kPairSeparator) +
-                      std::to_string(record.secondCount));
+    pairText->SetText(FormatText(texts::kPairFormat,
+                                 {std::to_string(record.firstCount), std::to_string(record.secondCount)}));
     countText->SetText(std::to_string(record.secondCount));
     positionText->SetText(std::to_string(position));
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "ui/UiTexts.h"
@@ -50,7 +51,7 @@ engine::Sprite* StateIconRow::SpriteFor(int value) const {
 void StateIconRow::SetStates(const std::vector<int>& states) {
     values = states;
     std::sort(values.begin(), values.end());
-    engine::Log::Info(std::string(ui_texts::kStateIconsSet) + std::to_string(values.size()), this);
+    engine::Log::Info(FormatText(ui_texts::kStateIconsSet, {std::to_string(values.size())}), this);
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (!icons[i]) continue;
         icons[i]->SetSprite(i < values.size() ? SpriteFor(values[i]) : defaultSprite.Get());

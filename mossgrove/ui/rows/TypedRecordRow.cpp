@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "ui/rows/RowCallbacks.h"
@@ -42,8 +43,8 @@ void TypedRecordRow::SetData(const TypedStatRecord& record, int type) {
         return;
     }
     SetPeerText(nameText.Get(), record.name);
-    pairText->SetText(std::to_string(record.firstCount) + std::string(texts::kPairSeparator) +
-                      std::to_string(record.secondCount));
+    pairText->SetText(FormatText(texts::kPairFormat,
+                                 {std::to_string(record.firstCount), std::to_string(record.secondCount)}));
     countText->SetText(std::to_string(record.thirdCount));
 
     if (type == 0 || type == 1 || type == 2) {

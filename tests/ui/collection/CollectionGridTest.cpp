@@ -144,10 +144,12 @@ protected:
         grid->ApplySlotRecord(&record);
     }
     // Error lines with this prefix (the web client logs unreadable replies on its own as well).
-    int ErrorsWith(std::string_view prefix) {
+    // Errors logged from `pattern`, whatever fills its hole.
+    int ErrorsWith(std::string_view pattern) {
+        const std::string_view opening = pattern.substr(0, pattern.find("{}"));
         int count = 0;
         for (const LogEntry& entry : log.Errors())
-            if (entry.text.starts_with(prefix)) ++count;
+            if (entry.text.starts_with(opening)) ++count;
         return count;
     }
 
@@ -281,7 +283,7 @@ TEST_F(CollectionGridTest, OpensWithoutAnAdsManagerAndPreviewsAnEmptySlot) {
     EXPECT_TRUE(grid->panel->activeSelf());
     EXPECT_EQ(overlay->PrimaryCount(), 1u);
     EXPECT_EQ(grid->previewImage->sprite(), grid->defaultIcon.Get());
-    EXPECT_EQ(grid->bonusText->text(), "0" + std::string(texts::kGridBonusSuffix));
+    EXPECT_EQ(grid->bonusText->text(), FormatText(texts::kGridPreviewBonusFormat, {"0"}));
     EXPECT_EQ(grid->nameText->text(), texts::kGridDefaultText);
     EXPECT_EQ(grid->equipButtonImage->sprite(), grid->equippedSprite.Get());
     runtime->RunFor(1.0, 1.0 / 60.0);
@@ -299,7 +301,7 @@ TEST_F(CollectionGridTest, OpensWithoutAnAdsManagerAndPreviewsAnEmptySlot) {
     EXPECT_EQ(grid->selectedId, 76);
     EXPECT_EQ(grid->previewImage->sprite(), grid->GetIcon(76));
     EXPECT_EQ(grid->nameText->text(), "Tide");
-    EXPECT_EQ(grid->bonusText->text(), "2" + std::string(texts::kGridBonusSuffix));
+    EXPECT_EQ(grid->bonusText->text(), FormatText(texts::kGridPreviewBonusFormat, {"2"}));
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -454,7 +456,7 @@ TEST_F(CollectionGridTest, ASuccessfulLoadAppliesItemsSlotsAndCurrentItem) {
     EXPECT_EQ(stats->equipmentBonus, 5);
     EXPECT_EQ(grid->previewImage->sprite(), grid->GetIcon(111));
     EXPECT_EQ(grid->nameText->text(), "Best");
-    EXPECT_EQ(grid->bonusText->text(), "4" + std::string(texts::kGridBonusSuffix));
+    EXPECT_EQ(grid->bonusText->text(), FormatText(texts::kGridPreviewBonusFormat, {"4"}));
     EXPECT_TRUE(log.Errors().empty());
 }
 

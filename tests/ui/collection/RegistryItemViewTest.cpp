@@ -6,6 +6,7 @@
 
 #include "api/ApiReplyRecords.h"
 #include "core/AssetRegistry.h"
+#include "core/TextFormat.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
 #include "engine/object/GameObject.h"
@@ -39,8 +40,8 @@ RegistryEntry Entry(int progress, int goal, int altGoal, int status = 0, int cla
 }
 
 std::string Of(int progress, int target) {
-    return RegistryItemView::NumberText(progress) + std::string(texts::kRegistryProgressSeparator) +
-           RegistryItemView::NumberText(target);
+    return FormatText(texts::kRegistryProgressFormat,
+                      {RegistryItemView::NumberText(progress), RegistryItemView::NumberText(target)});
 }
 
 class RegistryItemViewTest : public testing_support::EngineTest {

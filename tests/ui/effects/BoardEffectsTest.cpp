@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -475,7 +476,7 @@ TEST_F(Board, ASlideForAnUnknownKindOrWithoutSourceOrPresenterIsReported) {
     auto* source = GameObject::CreateUI("source")->rectTransform();
     effects->SlideAndFadeChild("sparrow", source, 1, false);
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0].text, FormatText(texts::kBoardNoKind, {"sparrow"}));
+    EXPECT_THAT(log.Errors()[0].text, testing::EndsWith(FormatText(texts::kBoardNoKind, {"sparrow"})));
     effects->SlideAndFadeChild("moss", nullptr, 1, false);
     EXPECT_TRUE(log.Contains(texts::kBoardNoSource));
 

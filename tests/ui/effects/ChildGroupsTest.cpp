@@ -103,7 +103,7 @@ TEST_F(ChildGroups, ResetExceptLeavesTheListedGroupsActiveButInvisible) {
     EXPECT_TRUE(Shown(Group(3)));
     EXPECT_TRUE(ActiveButInvisible(Group(4)));
     EXPECT_EQ(label->color(), Color::white());
-    EXPECT_TRUE(log.Contains(std::string(texts::kGroupsExceptPrefix) + "2, 4, 9"));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kGroupsShownExcept, {"2, 4, 9"})));
 
     // An empty list shows them all, still without touching the label.
     effects->ResetChildGroupsExcept({});

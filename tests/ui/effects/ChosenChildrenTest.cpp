@@ -114,7 +114,7 @@ TEST_F(ChosenChildrenTest, ADonePayloadOrANonObjectChangesNothing) {
 
     effects->listContainerB = nullptr;
     effects->ShowChildrenFromJson(Parse(R"({"positions": [1]})"));
-    EXPECT_TRUE(log.Contains(texts::kChosenNoSecondList));
+    EXPECT_TRUE(log.Contains(texts::kBoardNoSecondList));
 }
 
 TEST_F(ChosenChildrenTest, ANotDonePayloadHidesTheSecondListAfterClearingTheFirst) {

@@ -147,7 +147,7 @@ TEST_F(PlayResultRow, EachPlayKindDressesTheRowItNeeds) {
         EXPECT_TRUE(log.Errors().empty());
         Step();
     }
-    EXPECT_TRUE(log.Contains(std::string(texts::kRowsUnknownKind) + "<b>other</b>"));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kRowsUnknownKind, {"<b>other</b>"})));
 }
 
 TEST_F(PlayResultRow, TheMarksShowWhenThePlayNamesTheComparedSeat) {

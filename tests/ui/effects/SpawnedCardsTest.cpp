@@ -166,7 +166,7 @@ TEST_F(SpawnedCards, ClickingACardPicksItsRoomClosesItAndShowsTheRoomPanel) {
     Run(1.0);
     Click(Card("r1"));
     EXPECT_EQ(controller->selectedRecordId, "r1");
-    EXPECT_TRUE(log.Contains(std::string(texts::kCardsPicked) + R"({"id":"r1")"));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kCardsPicked, {R"({"id":"r1")"})));
     EXPECT_TRUE(log.Contains("Room panel: showing room r1"));
     Run(0.6);
     EXPECT_FALSE(Card("r1"));

@@ -266,7 +266,7 @@ TEST_F(RemoteImageViewTest, NoTextureOrNoImageLeavesThePictureAndWarns) {
     view->picture = nullptr;
     view->OnPictureLoaded("gone", Object::Create<Texture2D>(2, 2));
     EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 2u);
-    EXPECT_TRUE(log.Contains(std::string(texts::kViewNoPicturePrefix) + "gone"));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kViewNoPicture, {"gone"})));
 }
 
 TEST_F(RemoteImageViewTest, AnOlderSlowerAnswerNeverReplacesTheLatestPicture) {

@@ -124,7 +124,7 @@ TEST_F(ItemListBuilderTest, SevenEntriesAreBuiltOverThreeFramesAsOneThenThreeThe
         EXPECT_EQ(picture->requestedName(), users[std::size_t(i)].pictureName);
         EXPECT_EQ(picture->cache.Get(), cache);
     }
-    EXPECT_TRUE(log.Contains(std::string(texts::kListPictureName) + "pic3"));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kListPictureName, {"pic3"})));
 }
 
 TEST_F(ItemListBuilderTest, NamesArePlainTextNotMarkup) {
@@ -214,13 +214,14 @@ TEST_F(ItemListBuilderTest, RowsWithoutTheirPartsAreBuiltAndReported) {
         if (!c.warning.empty()) {
             EXPECT_TRUE(log.Contains(c.warning)) << c.warning;
         }
-        // Only the list's own lines: the picture downloads may report on their own.
+        // Only the lines logged under the list or its row: the picture downloads may report on their own.
         std::vector<std::string> errors;
         for (const LogEntry& entry : log.Errors())
-            if (entry.text.find("Item list:") != std::string::npos)
-                errors.push_back(entry.text.substr(entry.text.find("Item list:")));
+            for (const std::string& context : {builder->GetName() + ": ", Row(0)->GetName() + ": "})
+                if (entry.text.starts_with(context)) errors.push_back(entry.text);
         if (!c.error.empty())
-            EXPECT_EQ(errors, std::vector<std::string>{std::string(c.error) + "ann"});
+            EXPECT_EQ(errors,
+                      std::vector<std::string>{Row(0)->GetName() + ": " + FormatText(c.error, {"ann"})});
         else
             EXPECT_TRUE(errors.empty());
     }

@@ -177,7 +177,8 @@ TEST_F(RankedEntryRowTest, ThePictureOfTheLatestFillIsShown) {
     row->FillFirst({.playerId = 2, .pictureName = "fern"}, 2);
     ASSERT_TRUE(Settle(*cache));
     EXPECT_EQ(WidthOf(row->pictureImage.Get()), 6);
-    EXPECT_FALSE(log.Contains(texts::kRankedNoPicturePrefix));
+    for (const char* name : {"ash", "slow", "fern"})
+        EXPECT_FALSE(log.Contains(FormatText(texts::kRankedNoPicture, {name}))) << name;
 }
 
 TEST_F(RankedEntryRowTest, ARowDestroyedBeforeItsPictureArrivesWarnsWithTheNameAndChangesNothing) {
@@ -189,8 +190,7 @@ TEST_F(RankedEntryRowTest, ARowDestroyedBeforeItsPictureArrivesWarnsWithTheNameA
     Step();
     ASSERT_TRUE(Settle(*cache));
     EXPECT_EQ(picture->sprite(), nullptr);
-    EXPECT_TRUE(log.Contains(std::string(texts::kRankedNoPicturePrefix) + "slow" +
-                             std::string(texts::kRankedNoPictureSuffix)));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kRankedNoPicture, {"slow"})));
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -198,8 +198,8 @@ TEST_F(RankedEntryRowTest, NoTextureOrNoImageWarnsWithTheName) {
     row->OnFirstPictureLoaded("gone", nullptr);
     row->pictureImage = nullptr;
     row->OnSecondPictureLoaded("away", Object::Create<Texture2D>(2, 2));
-    EXPECT_TRUE(log.Contains(std::string(texts::kRankedNoPicturePrefix) + "gone"));
-    EXPECT_TRUE(log.Contains(std::string(texts::kRankedNoPicturePrefix) + "away"));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kRankedNoPicture, {"gone"})));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kRankedNoPicture, {"away"})));
 }
 
 }  // namespace

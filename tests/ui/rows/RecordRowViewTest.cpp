@@ -138,8 +138,7 @@ TEST_F(RecordRowViewTest, StatusEntriesWriteTheirLineInTheirColour) {
                               .name = "<i>Ash</i>",
                               .entryKind = std::string(texts::kEntryKindStatus)};
         row->SetData(record);
-        EXPECT_EQ(row->statusText->text(), std::string(texts::kStatusPrefixes[i]) + "<i>Ash</i>" +
-                                               std::string(texts::kStatusSuffixes[i]));
+        EXPECT_EQ(row->statusText->text(), FormatText(texts::kStatusLines[i], {"<i>Ash</i>"}));
         EXPECT_FALSE(row->statusText->richText());
         EXPECT_EQ(Color32(row->statusText->color()), colours[i]);
         // The rest of the row is not touched in this branch.

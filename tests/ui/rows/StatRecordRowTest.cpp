@@ -4,6 +4,7 @@
 #include <string>
 
 #include "api/ListRecords.h"
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
@@ -56,7 +57,7 @@ TEST_F(StatRecordRowTest, TextsOfARow) {
     row->SetData(Record(-1, -1), 12, texts::kStatModeTexts[0]);
     EXPECT_EQ(row->nameText->text(), "<b>Rowan</b>");
     EXPECT_FALSE(row->nameText->richText());
-    EXPECT_EQ(row->pairText->text(), "21" + std::string(texts::kPairSeparator) + "8");
+    EXPECT_EQ(row->pairText->text(), FormatText(texts::kPairFormat, {"21", "8"}));
     EXPECT_EQ(row->countText->text(), "8");
     EXPECT_EQ(row->positionText->text(), "12");
 }

@@ -3,15 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "core/TextFormat.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 #include "ui/rows/StateIconRow.h"
+#include "ui/UiTexts.h"
 
 using namespace engine;
 using namespace mossgrove;
+namespace texts = mossgrove::ui_texts;
 
 namespace {
 
@@ -66,7 +69,7 @@ TEST_F(StateIcons, ShowsTheSortedValuesLeftToRight) {
         EXPECT_EQ(row->values, c.kept);
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(given, c.values) << "the caller's list is left as it was";
-        EXPECT_TRUE(log.Contains("State icons: " + std::to_string(c.values.size())));
+        EXPECT_TRUE(log.Contains(FormatText(texts::kStateIconsSet, {std::to_string(c.values.size())})));
     }
 }
 

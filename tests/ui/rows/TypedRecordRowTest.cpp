@@ -4,6 +4,7 @@
 #include <string>
 
 #include "api/ListRecords.h"
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -66,7 +67,7 @@ TEST_F(SmallRowsTest, TypedRowTextsAndTypeSwitch) {
     }
     EXPECT_EQ(row->nameText->text(), "<b>Fern</b>");
     EXPECT_FALSE(row->nameText->richText());
-    EXPECT_EQ(row->pairText->text(), "12" + std::string(texts::kPairSeparator) + "4");
+    EXPECT_EQ(row->pairText->text(), FormatText(texts::kPairFormat, {"12", "4"}));
     EXPECT_EQ(row->countText->text(), "1234567");
 }
 
@@ -157,8 +158,7 @@ TEST_F(SmallRowsTest, ProfileRowsOpenTheirRecordOnceAfterARebind) {
     alt->openButton = altRoot->AddComponent<Button>();
     alt->BindClick({.firstText = "Fern", .secondText = "Elm"});
     alt->BindClick({.firstText = "Ash", .secondText = "Moor"});
-    EXPECT_EQ(alt->label->text(), std::string(texts::kProfileRowAltPrefix) + "Moor" +
-                                      std::string(texts::kProfileRowAltSeparator) + "Ash");
+    EXPECT_EQ(alt->label->text(), FormatText(texts::kProfileRowAltFormat, {"Moor", "Ash"}));
     alt->openButton->onClick.Invoke();
     EXPECT_EQ(view->shownRecord()->secondText, "Moor");
     EXPECT_TRUE(view->detailsPanel->activeSelf());
