@@ -2,15 +2,14 @@
 // The game's one real-time connection: a Socket.IO client authenticated with the saved access token.
 //
 //   SocketManager* socket = SocketManager::Instance();
-//   engine::Task<bool> up = socket->Connect();            // subscribe after this, not before
-//   socket->On(online_texts::kEvtSomething, [](const std::string& text) { MainThreadDispatcher::Enqueue(...);
-//   }); engine::Task<void> sent = socket->Emit(online_texts::kEvtOther, payload);
+//   engine::Task<bool> up = socket->Connect();  // subscribe after this, not before
+//   socket->On(online_texts::kEvtSomething, [](const std::string& text) { /* Enqueue the work */ });
+//   engine::Task<void> sent = socket->Emit(online_texts::kEvtOther, payload);
 //
 // Rules:
 //   - One client at a time: Connect disconnects the client it holds before it creates the next one.
-//   - The server address must be wss:// or https://; plain ws:// or http:// is accepted on a loopback host
-//   only.
-//     Any other address, or none, is refused with one line and no client. The token is never logged.
+//   - The server address must be wss:// or https://; ws:// or http:// only with a loopback host. Any other
+//     address, or none, is refused with one line and no client. The token is never logged.
 //   - Emit sends only while connected. Otherwise it logs one warning and returns a faulted task; nothing is
 //     queued or retried. The task of a send completes once the frame is written to the socket.
 //   - On, OnAny and Off act on the current client. Without one they log and subscribe nothing: subscribe
