@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/JsonFwd.h"
 #include "engine/object/SceneManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
@@ -47,7 +46,13 @@ int main(int argc, char** argv) {
         Log::Info("Ternwick " + Application::version() + " starting");
         if (!AssetProject::Open(options.assets)) return 1;
         SceneManager::LoadScene(0);
-        SceneManager::FlushPendingLoad();
+        if (!SceneManager::FlushPendingLoad()) {
+            // An empty world would run as if all were well; the reason is in the lines above.
+            Log::Error("The entry scene '" + SceneManager::GetSceneNameByBuildIndex(0) +
+                       "' could not be loaded; the player stops");
+            player::StopServices();
+            return 1;
+        }
 
         const std::int64_t firstFrame = Time::frameCount;
         runtime.RunRealtime([&] {
@@ -60,7 +65,7 @@ int main(int argc, char** argv) {
         player::StopServices();
         if (!options.dump.empty()) {
             std::ofstream out(options.dump);
-            out << DumpHierarchy().dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+            out << HierarchyDumpText() << '\n';
             if (!out) Log::Error("Cannot write the hierarchy dump to " + options.dump);
         }
         Log::Info("Ternwick stopped after " + std::to_string(Time::frameCount) + " frames");

@@ -99,10 +99,10 @@ engine::Routine AwaitOnClient(std::vector<std::string> startLines, Ref<ApiServic
     if (!pending->settled) pending->Fail(std::string(texts::kEndedUnanswered));
 }
 
-// The error callback behind a fixed log prefix.
-ApiService::ErrorCallback LoggedError(std::string_view prefix, ApiService::ErrorCallback onError) {
-    return [prefix = std::string(prefix), onError = std::move(onError)](const std::string& error) {
-        Log::Error(prefix + error);
+// The error callback behind a log line, `pattern` filled with the error.
+ApiService::ErrorCallback LoggedError(std::string_view pattern, ApiService::ErrorCallback onError) {
+    return [pattern = std::string(pattern), onError = std::move(onError)](const std::string& error) {
+        Log::Error(FormatText(pattern, {error}));
         if (onError) onError(error);
     };
 }
@@ -118,7 +118,7 @@ engine::Routine ApiService::FetchAllRoutine(Ref<ApiService> client,
                                               std::move(failed));
     };
     return AwaitOnClient<RegistryListReply>(
-        {std::string(texts::kRegistryListStart) + std::string(texts::kRegistryListPath)}, std::move(client),
+        {FormatText(texts::kRegistryListStart, {texts::kRegistryListPath})}, std::move(client),
         std::move(make), std::move(onSuccess), LoggedError(texts::kRegistryListFailed, std::move(onError)));
 }
 
@@ -131,7 +131,7 @@ engine::Routine ApiService::FetchByIdRoutine(Ref<ApiService> client, int id,
                                                 std::move(done), std::move(failed));
     };
     auto logged = [onSuccess = std::move(onSuccess)](const RegistryEntryReply& reply) {
-        Log::Info(std::string(texts::kRegistryClaimReply) + JsonForLog(engine::ToJson(reply), true));
+        Log::Info(FormatText(texts::kRegistryClaimReply, {JsonForLog(engine::ToJson(reply), true)}));
         if (onSuccess) onSuccess(reply);
     };
     return AwaitOnClient<RegistryEntryReply>({FormatText(texts::kRegistryClaimStart, {std::to_string(id)})},
@@ -148,7 +148,7 @@ engine::Routine ApiService::CollectionGridLoadRoutine(int requestNumber,
         return api.SendGet<CollectionResponse>(path, std::move(done), std::move(failed));
     };
     return AwaitOnClient<CollectionResponse>(
-        {std::string(texts::kCollectionLoadStart), std::string(texts::kCollectionLoadUrl) + path},
+        {std::string(texts::kCollectionLoadStart), FormatText(texts::kCollectionLoadUrl, {path})},
         Ref<ApiService>(Instance()), std::move(make), std::move(onReply), std::move(onError));
 }
 

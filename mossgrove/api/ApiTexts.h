@@ -18,19 +18,20 @@ inline constexpr std::string_view kServiceHeaderValue = "mossgrove";
 
 // ---- Request routines ----
 
-inline constexpr std::string_view kReplyReceived = "Web API reply: ";
-inline constexpr std::string_view kFormReplyReceived = "Web API form reply: ";
+inline constexpr std::string_view kReplyReceived = "Web API reply: {}";
+inline constexpr std::string_view kFormReplyReceived = "Web API form reply: {}";
 // How a reply is shown in the log: token and password members masked, long texts cut.
 inline constexpr std::string_view kMasked = "<hidden>";
 inline constexpr std::string_view kReplyNotJson = "(not JSON, {} bytes)";
-inline constexpr std::string_view kReplyCut = "... ({} bytes)";
+// The start of a long reply, and its whole size.
+inline constexpr std::string_view kReplyCut = "{}... ({} bytes)";
 inline constexpr std::array<std::string_view, 4> kSecretMemberWords = {"token", "password", "secret", "jwt"};
-inline constexpr std::string_view kReplyUnreadable = "Web API reply could not be read: ";
-inline constexpr std::string_view kReplyUnreadableError = "The reply could not be read: ";
-inline constexpr std::string_view kReplyMembersIgnored = "Web API reply: members kept at their defaults: ";
-inline constexpr std::string_view kFormReplyUnreadable = "The form reply could not be read: ";
-inline constexpr std::string_view kFormReplySeparator = " | reply: ";
-inline constexpr std::string_view kCallbackFailed = "Web API callback failed: ";
+inline constexpr std::string_view kReplyUnreadable = "Web API reply could not be read: {}";
+inline constexpr std::string_view kReplyUnreadableError = "The reply could not be read: {}";
+inline constexpr std::string_view kReplyMembersIgnored = "Web API reply: members kept at their defaults: {}";
+// The reader's error, then the reply as the log shows it.
+inline constexpr std::string_view kFormReplyUnreadable = "The form reply could not be read: {} | reply: {}";
+inline constexpr std::string_view kCallbackFailed = "Web API callback failed: {}";
 inline constexpr std::string_view kRequestFailed = "Request failed: {} (code {})";
 inline constexpr std::string_view kUnauthorized = "Web API: unauthorized; refreshing the access token";
 inline constexpr std::string_view kGaveUp = "Web API: still unauthorized after a refreshed token; giving up";
@@ -64,7 +65,7 @@ inline constexpr std::string_view kRefreshState =
 inline constexpr std::string_view kRefreshReset = "Token refresh: state reset";
 inline constexpr std::string_view kRefreshSucceeded = "Token refresh: new access token stored";
 inline constexpr std::string_view kRefreshTokens = "Token refresh: access token {}, refresh token {}";
-inline constexpr std::string_view kRefreshUnreadable = "Token refresh: the reply could not be read: ";
+inline constexpr std::string_view kRefreshUnreadable = "Token refresh: the reply could not be read: {}";
 inline constexpr std::string_view kRefreshFailed = "Token refresh failed: code {}, {}";
 inline constexpr std::string_view kRefreshGaveUp =
     "Token refresh: failed {} times; the attempt count starts over";
@@ -83,7 +84,7 @@ inline constexpr std::string_view kStatusRefreshRejected = "refresh rejected: un
 inline constexpr std::string_view kStatusRefreshUnreadable = "refresh reply unreadable";
 inline constexpr std::array<std::string_view, 3> kSessionEndingWords = {"unauthorized", "forbidden",
                                                                         "expired"};
-inline constexpr std::string_view kSessionStatus = "Session status: ";
+inline constexpr std::string_view kSessionStatus = "Session status: {}";
 inline constexpr std::string_view kSessionStatusKept =
     "Session status: not a session-ending status; nothing cleared";
 inline constexpr std::string_view kSessionEnding = "Session status: the session has ended; clearing it";
@@ -94,7 +95,7 @@ inline constexpr std::string_view kSessionTokens = "Session status: access token
 inline constexpr std::string_view kSignInAlreadyOpen = "Sign-in fallback: the sign-in panel is already open";
 inline constexpr std::string_view kShowingSignIn = "Sign-in fallback: showing the sign-in panels";
 inline constexpr std::string_view kSessionExpiredToast = "Your session has expired. Please sign in again.";
-inline constexpr std::string_view kToastStandIn = "Toast (error): ";
+inline constexpr std::string_view kToastStandIn = "Toast (error): {}";
 inline constexpr std::string_view kEnsuringSession = "Sign-in fallback: checking the saved session";
 inline constexpr std::string_view kSessionRestored = "Sign-in fallback: the saved session is valid";
 inline constexpr std::string_view kSignInOpenNoChange =
@@ -111,14 +112,14 @@ inline constexpr std::string_view kSessionResetClears = "no saved login; clearin
 // ---- Platform sign-in ----
 
 inline constexpr std::string_view kSignInFailed = "Sign-in failed";
-inline constexpr std::string_view kSignInCodeOpen = " (code ";
-inline constexpr std::string_view kSignInCodeClose = ")";
+// A sign-in failure's text: the message, then the status code, which SignInException::CodeOf reads back.
+inline constexpr std::string_view kSignInWithCode = "{} (code {})";
 
 // ---- Notice confirmation ----
 
 inline constexpr std::string_view kNoticePath = "notice/confirm";
 inline constexpr std::string_view kNoticeSending = "Notice: sending the confirmation";
-inline constexpr std::string_view kNoticeFailed = "Notice: the confirmation failed: ";
+inline constexpr std::string_view kNoticeFailed = "Notice: the confirmation failed: {}";
 // ---- Registry and collection requests ----
 
 inline constexpr std::string_view kRegistryListPath = "registry/entries";
@@ -126,13 +127,13 @@ inline constexpr std::string_view kRegistryClaimPath = "registry/claim";
 // The request number fills the hole.
 inline constexpr std::string_view kCollectionLoadPath = "collection/items/{}";
 inline constexpr std::string_view kCollectionEquipPath = "collection/equip";
-inline constexpr std::string_view kRegistryListStart = "Registry list: requesting ";
-inline constexpr std::string_view kRegistryListFailed = "Registry list request failed: ";
+inline constexpr std::string_view kRegistryListStart = "Registry list: requesting {}";
+inline constexpr std::string_view kRegistryListFailed = "Registry list request failed: {}";
 inline constexpr std::string_view kRegistryClaimStart = "Registry claim: requesting the reward of entry {}";
-inline constexpr std::string_view kRegistryClaimReply = "Registry claim reply: ";
-inline constexpr std::string_view kRegistryClaimFailed = "Registry claim request failed: ";
+inline constexpr std::string_view kRegistryClaimReply = "Registry claim reply: {}";
+inline constexpr std::string_view kRegistryClaimFailed = "Registry claim request failed: {}";
 inline constexpr std::string_view kCollectionLoadStart = "Collection: loading the player's items";
-inline constexpr std::string_view kCollectionLoadUrl = "Collection: requesting ";
+inline constexpr std::string_view kCollectionLoadUrl = "Collection: requesting {}";
 inline constexpr std::string_view kCollectionEquipStart = "Collection: equipping item {} into slot {}";
 // What the error callback gets when there is no client, or the request ended without an answer.
 inline constexpr std::string_view kNoClient = "The web service client is not available.";

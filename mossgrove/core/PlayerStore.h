@@ -9,10 +9,10 @@
 //   PlayerStore::SyncTokens();   PlayerStore::EnsureRefreshToken();
 //   if (PlayerStore::TryRestoreSession()) ...sign in with PlayerStore::accessToken...
 //
-// Tokens and their backups are stored protected (engine::SecretProtection); a plain value from an earlier
-// version is read and re-written protected at once. Logs say whether a token is present, never its value.
-// Sign-out and a revoked session delete the backups too, so a signed-out credential is never restored.
-// Main thread only.
+// Tokens and their backups are stored protected (engine::SecretProtection), each sealed to its own key; a
+// plain or older sealed value from an earlier version is read and sealed again at once. Logs say whether a
+// token is present, never its value. Sign-out and a revoked session delete the backups too, so a signed-out
+// credential is never restored. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -26,7 +26,7 @@ inline constexpr std::string_view kCounterChanged = "Counters: '{}' by {} to {}"
 
 // ---- Room listing ----
 
-inline constexpr std::string_view kRoomPanelShown = "Room panel: showing room ";
+inline constexpr std::string_view kRoomPanelShown = "Room panel: showing room {}";
 
 // ---- Room reset ----
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -187,6 +188,41 @@ TEST_F(PlayerStoreTest, ATokenSealedWithAnotherKeyReadsAsNoToken) {
     EXPECT_EQ(PlayerStore::ReadStoredToken(PlayerStore::Token::Access), "");
     EXPECT_FALSE(PlayerStore::HasAccessToken());
     EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(PlayerStoreTest, ASealedTokenCopiedUnderAnotherKeyReadsAsNoToken) {
+    SignInFresh();
+    // The refresh token put where the access token belongs does not pass for it.
+    PlayerPrefs::SetString(texts::kKeyAccessToken, PlayerPrefs::GetString(texts::kKeyRefreshToken));
+    EXPECT_EQ(PlayerStore::ReadStoredToken(PlayerStore::Token::Access), "");
+    EXPECT_EQ(PlayerStore::ReadStoredToken(PlayerStore::Token::Refresh), kRefresh);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(PlayerStoreTest, ATokenSealedInTheOlderFormIsReadAndSealedToItsKeyAtOnce) {
+    // Sealed by the earlier version (bound to no key) with this key file.
+    const fs::path keyFile = folder_.path() / "older.key";
+    {
+        std::ofstream out(keyFile, std::ios::binary);
+        out << "0123456789abcdef0123456789abcdef";
+    }
+    ASSERT_EQ(::chmod(keyFile.c_str(), 0600), 0);
+    SecretProtection::UseKeyFile(keyFile);
+    const std::string older =
+        "tw1:OlHnMsUkMl6+gEDU+1uYTUmkvVe+MqoEzWLuHiYv9AzCCSjqPeRHLF/Audwsl6UVtUJiazdVvFRqyK+RLrt+K32689jUnyC/"
+        "TtxIzWe/";
+    PlayerPrefs::SetString(texts::kKeyRefreshToken, older);
+    PlayerPrefs::Save();
+
+    EXPECT_EQ(PlayerStore::ReadStoredToken(PlayerStore::Token::Refresh),
+              "refresh-token-sealed-by-the-older-form");
+    Restart();  // sealed again, and saved
+    const std::string stored = PlayerPrefs::GetString(texts::kKeyRefreshToken);
+    EXPECT_NE(stored, older);
+    auto read = SecretProtection::Unprotect(texts::kKeyRefreshToken, stored);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->current);
+    EXPECT_FALSE(SecretProtection::Unprotect(texts::kKeyAccessToken, stored));
 }
 
 TEST_F(PlayerStoreTest, LoadingAnEmptyStoreLeavesTheCurrentRecordAlone) {

@@ -20,6 +20,7 @@
 #include "online/OnlineTexts.h"
 #include "online/SocketManager.h"
 #include "support/ApiPeerTest.h"
+#include "support/PatternLead.h"
 #include "support/SocketManagerFixture.h"
 #include "ui/effects/UiEffects.h"
 
@@ -87,7 +88,7 @@ protected:
     }
     int ConnectAttempts() const {
         const std::string line = FormatText(texts::kSocketConnecting, {peer->SocketUrl()});
-        return ManagerLines(line.substr(0, line.find("{}")));
+        return ManagerLines(testing_support::PatternLead(line));
     }
     // Frames of no game time until the manager has answered the refresh it started.
     void HoldUntilRefreshAnswered() {

@@ -1,7 +1,8 @@
 "use strict";
 // The npm socket.io-client's side of bench_socket: connects to the test peer, has it emit a burst and a paced
 // series of stamped events and a prebuilt firehose, and prints
-// {"eventsPerSecond":..,"firehosePerSecond":..,"p50Us":..,"p99Us":..} as one JSON line.
+// {"eventsPerSecond":..,"firehosePerSecond":..,"p50Us":..,"p99Us":..,"cpuUsPerEvent":..,"serverCpuUsPerEvent":..,
+// "peakRssMb":..} as one JSON line; the CPU times are each whole process's user + system time over the burst.
 // Usage: node bench-client.js <socket url> <control port> <burst count> <paced count>
 const http = require("http");
 const { io } = require("socket.io-client");
@@ -9,10 +10,10 @@ const { io } = require("socket.io-client");
 const [url, controlPort, burstCount, pacedCount] = process.argv.slice(2);
 const now = () => Number(process.hrtime.bigint() / 1000n);  // monotonic microseconds, as the peer stamps
 
-function control(path, body) {
+function control(path, body, method = "POST") {
   return new Promise((resolve, reject) => {
-    const payload = JSON.stringify(body);
-    const request = http.request({ host: "127.0.0.1", port: Number(controlPort), path, method: "POST",
+    const payload = body === undefined ? "" : JSON.stringify(body);
+    const request = http.request({ host: "127.0.0.1", port: Number(controlPort), path, method,
                                    headers: { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(payload) } },
                                  (response) => {
                                    const chunks = [];
@@ -45,8 +46,12 @@ async function main() {
       if (++received === Number(burstCount)) resolve();
     });
   });
+  const serverBefore = (await control("/cpu", undefined, "GET")).us;
+  const cpuBefore = process.cpuUsage();
   await control("/emit", { event: "burst", count: Number(burstCount), stamp: true });
   await burstDone;
+  const cpu = process.cpuUsage(cpuBefore);
+  const serverCpu = (await control("/cpu", undefined, "GET")).us - serverBefore;
 
   let fireReceived = 0;
   let fireStamp = 0;
@@ -77,6 +82,9 @@ async function main() {
     firehosePerSecond: Number(burstCount) / ((fireLast - fireStamp) / 1e6),
     p50Us: percentile(latencies, 0.5),
     p99Us: percentile(latencies, 0.99),
+    cpuUsPerEvent: (cpu.user + cpu.system) / Number(burstCount),
+    serverCpuUsPerEvent: serverCpu / Number(burstCount),
+    peakRssMb: process.resourceUsage().maxRSS / 1024,
   }) + "\n");
   process.exit(0);
 }

@@ -3,7 +3,8 @@
 // JSON control API, all bound to 127.0.0.1 on free ports. Prints {"control":P,"socket":P,"http":P} once listening;
 // exits when stdin closes or on SIGTERM.
 //
-// Options: --ping-interval MS, --ping-timeout MS, --tls (the Socket.IO server speaks TLS with fixtures/tls-*.pem).
+// Options: --ping-interval MS, --ping-timeout MS, --tls (the Socket.IO server speaks TLS with fixtures/tls-*.pem),
+// --max-http-buffer-size BYTES (the largest frame the server accepts; 32 MiB unless given).
 const fs = require("fs");
 const http = require("http");
 const https = require("https");
@@ -13,12 +14,13 @@ const { Server } = require("socket.io");
 const HOST = "127.0.0.1";
 
 function parseArguments(argv) {
-  const options = { pingInterval: 25000, pingTimeout: 20000, tls: false };
+  const options = { pingInterval: 25000, pingTimeout: 20000, tls: false, maxHttpBufferSize: 32 * 1024 * 1024 };
   for (let i = 0; i < argv.length; ++i) {
     const name = argv[i];
     if (name === "--ping-interval") options.pingInterval = Number(argv[++i]);
     else if (name === "--ping-timeout") options.pingTimeout = Number(argv[++i]);
     else if (name === "--tls") options.tls = true;
+    else if (name === "--max-http-buffer-size") options.maxHttpBufferSize = Number(argv[++i]);
     else throw new Error(`unknown option ${name}`);
   }
   return options;
@@ -34,6 +36,7 @@ const socketState = {
   received: [],         // what clients emitted, in arrival order
   connections: [],      // handshakes seen (auth, query, headers) and how they ended
   silenced: false,      // new connections get no pings
+  pongs: 0,             // WebSocket pongs received, from any client
 };
 let io = null;
 let socketServer = null;
@@ -65,7 +68,7 @@ function startSocketServer(port) {
       transports: ["websocket", "polling"],
       pingInterval: options.pingInterval,
       pingTimeout: options.pingTimeout,
-      maxHttpBufferSize: 32 * 1024 * 1024,
+      maxHttpBufferSize: options.maxHttpBufferSize,
     });
     io.use((socket, next) => {
       const auth = socket.handshake.auth || {};
@@ -90,6 +93,7 @@ function startSocketServer(port) {
       const entry = socketState.connections.find((c) => c.sid === socket.id);
       if (entry) entry.open = true;
       if (socketState.silenced) silence(socket);
+      socket.conn.transport.socket.on("pong", () => ++socketState.pongs);
       socket.onAny((event, ...args) => socketState.received.push({ sid: socket.id, event, args }));
       socket.on("disconnect", (reason) => {
         if (entry) {
@@ -170,15 +174,28 @@ const socketRoutes = {
     return {};
   },
   "POST /emit": (body) => emit(body),
-  // Sends one raw Socket.IO packet (after the engine's "4") or one raw WebSocket text frame.
+  // Sends one raw Socket.IO packet (after the engine's "4"), one raw WebSocket text frame, or one text message
+  // split into `fragments` with a WebSocket ping after the first; answers how many pongs have come back so far.
   "POST /raw": (body) => {
     for (const socket of sockets()) {
+      const ws = socket.conn.transport.socket;
       if (body.packet !== undefined) socket.conn.write(body.packet);
-      if (body.frame !== undefined) socket.conn.transport.socket.send(body.frame);
+      if (body.frame !== undefined) ws.send(body.frame);
+      if (body.fragments !== undefined) {
+        body.fragments.forEach((part, i) => {
+          ws.send(part, { fin: i === body.fragments.length - 1 });
+          if (i === 0) ws.ping("are you there");
+        });
+      }
     }
-    return {};
+    return { pongs: socketState.pongs };
   },
   "GET /received": () => socketState.received,
+  // The server process's CPU time so far (user + system, microseconds), for the benchmark's per-event cost.
+  "GET /cpu": () => {
+    const usage = process.cpuUsage();
+    return { us: usage.user + usage.system };
+  },
   "GET /connections": () => socketState.connections,
   // Forgets what was seen and accepts every token again.
   "POST /reset": () => {
@@ -187,14 +204,23 @@ const socketRoutes = {
     socketState.acceptedToken = null;
     return {};
   },
-  // mode "disconnect": a Socket.IO disconnect packet; mode "close": the transport is closed under the client.
+  // mode "disconnect": a Socket.IO disconnect packet; mode "close": the transport is closed under the client;
+  // mode "destroy": the TCP connection is dropped at once, with whatever the server has not read yet.
   "POST /drop": (body) => {
     const list = sockets();
     for (const socket of list) {
       if (body.mode === "close") socket.conn.close();
+      else if (body.mode === "destroy") socket.conn.transport.socket._socket.destroy();
       else socket.disconnect(true);
     }
     return { dropped: list.length };
+  },
+  // The server stops reading from every connection: what clients write from now on stays in the kernel's
+  // buffers. (Pausing the stream would not do: Node reads ahead into it, and ws reads that on close.) The
+  // handle's own flag still says it reads, so Node never starts it again.
+  "POST /pause": () => {
+    for (const socket of sockets()) socket.conn.transport.socket._socket._handle.readStop();
+    return {};
   },
   "POST /silence": (body) => {
     socketState.silenced = body.on !== false;

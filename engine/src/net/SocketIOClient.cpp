@@ -15,8 +15,6 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
-#include <boost/beast/websocket/error.hpp>
 #include <cctype>
 #include <cmath>
 #include <deque>
@@ -35,15 +33,15 @@
 namespace engine {
 
 namespace net = boost::asio;
-namespace beast = boost::beast;
 namespace texts = socketio_texts;
-using beast::error_code;
+using socketio::error_code;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr auto kGracefulCloseLimit = std::chrono::seconds(1);
 constexpr auto kStopLimit = std::chrono::seconds(3);
+constexpr std::size_t kWriteBatchBytes = 256u << 10;  // emits queued meanwhile share a write up to this size
 
 void LogInfo(std::string_view text) {
     Log::Info(std::string(texts::kLogPrefix) + std::string(text));
@@ -181,7 +179,7 @@ public:
     void AddConnected(ConnectedHandler handler) { Add(connectedHandlers_, std::move(handler)); }
     void AddError(ReasonHandler handler) { Add(errorHandlers_, std::move(handler)); }
     void AddDisconnected(ReasonHandler handler) { Add(disconnectedHandlers_, std::move(handler)); }
-    void AddAny(AnyHandler handler) { Add(anyHandlers_, std::move(handler)); }
+    void AddAny(AnyHandler handler);
     void SetEvent(const std::string& name, EventHandler handler);
 
     void Connect();
@@ -258,6 +256,7 @@ private:
     void Dispatch(Json& data);
     void Send(const std::shared_ptr<Connection>& connection, std::string frame, EmitCompletion done = {});
     void WriteNext(const std::shared_ptr<Connection>& connection);
+    void Written(const std::shared_ptr<Connection>& connection, error_code ec, bool close);
     void Fail(Connection& connection, std::string_view reason);
     void FailQueued(Connection& connection);
     void CloseGracefully(const std::shared_ptr<Connection>& connection, std::string_view reason);
@@ -285,7 +284,8 @@ private:
     HandlerList<ConnectedHandler> connectedHandlers_;
     HandlerList<ReasonHandler> errorHandlers_;
     HandlerList<ReasonHandler> disconnectedHandlers_;
-    HandlerList<AnyHandler> anyHandlers_;
+    // Replaced whole when one is added, so that each event takes the list with one reference count.
+    std::shared_ptr<const HandlerList<AnyHandler>> anyHandlers_ = std::make_shared<HandlerList<AnyHandler>>();
     std::unordered_map<std::string, std::shared_ptr<const EventHandler>> eventHandlers_;
 
     // Network thread only.
@@ -322,6 +322,8 @@ SocketIOClient::Core::Core(std::string url, SocketIOOptions options) : options_(
     } catch (const std::exception& error) {
         connectFrameError_ = std::string("the auth map cannot be written as JSON: ") + error.what();
     }
+    if (connectFrame_.size() > options_.maxOutgoingFrameSize)
+        connectFrameError_ = "the auth map is larger than maxOutgoingFrameSize";
     if (address_ && address_->tls) {
         tls_ = std::make_unique<net::ssl::context>(net::ssl::context::tls_client);
         error_code ec;
@@ -401,6 +403,11 @@ Task<void> SocketIOClient::Core::Emit(std::string name, Json args) {
     } catch (const std::exception& error) {
         return Task<void>::FromError(std::string(texts::kInvalidPayload) + error.what());
     }
+    if (frame.size() > options_.maxOutgoingFrameSize) {
+        LogWarning(std::string(texts::kLogFrameTooLarge) + std::to_string(frame.size()) + " > " +
+                   std::to_string(options_.maxOutgoingFrameSize) + " bytes");
+        return Task<void>::FromError(std::string(texts::kFrameTooLarge));
+    }
     TaskCompletionSource<void> source;
     Task<void> task = source.GetTask();
     net::post(io_, [this, frame = std::move(frame), done = EmitCompletion(source)]() mutable {
@@ -445,7 +452,8 @@ net::awaitable<void> SocketIOClient::Core::Supervise() {
 
 net::awaitable<SocketIOClient::Core::Outcome> SocketIOClient::Core::RunConnection() {
     auto connection = std::make_shared<Connection>(io_);
-    connection->transport = socketio::MakeWebSocketTransport(io_, target_.tls, tls_.get());
+    connection->transport = target_.tls ? socketio::MakeTlsWebSocketTransport(io_, *tls_)
+                                        : socketio::MakePlainWebSocketTransport(io_);
     current_ = connection;
     connection->timer.expires_after(options_.connectTimeout);
     connection->timer.async_wait([this, connection](error_code ec) {
@@ -456,12 +464,18 @@ net::awaitable<SocketIOClient::Core::Outcome> SocketIOClient::Core::RunConnectio
     if (ec) {
         Fail(*connection, "websocket error: " + Describe(ec));
     } else {
-        beast::flat_buffer buffer;
+        const socketio::WebSocketTransport::MessageSink sink = [&](std::string_view message, bool text) {
+            if (connection->ending) return;
+            if (!text) {
+                if (!std::exchange(binaryLogged_, true)) LogWarning(texts::kLogBinaryIgnored);
+            } else {
+                HandleFrame(connection, message);
+            }
+        };
         while (!connection->ending) {
-            bool text = true;
-            ec = co_await connection->transport->Read(buffer, text);
+            ec = co_await connection->transport->Read(sink);
             if (ec) {
-                bool closed = ec == beast::websocket::error::closed || ec == net::error::eof;
+                bool closed = socketio::IsClosed(ec);
                 bool unexpected = connection->reason.empty();  // not the echo of our own abort or close
                 Fail(*connection, connection->connected
                                       ? (closed ? texts::kTransportClose : texts::kTransportError)
@@ -470,13 +484,6 @@ net::awaitable<SocketIOClient::Core::Outcome> SocketIOClient::Core::RunConnectio
                     LogWarning(std::string(texts::kTransportError) + ": " + Describe(ec));
                 break;
             }
-            if (!text) {
-                if (!std::exchange(binaryLogged_, true)) LogWarning(texts::kLogBinaryIgnored);
-            } else {
-                auto data = buffer.data();
-                HandleFrame(connection, std::string_view(static_cast<const char*>(data.data()), data.size()));
-            }
-            buffer.consume(buffer.size());
         }
     }
 
@@ -594,19 +601,27 @@ void SocketIOClient::Core::HandleMessage(const std::shared_ptr<Connection>& conn
     }
 }
 
+void SocketIOClient::Core::AddAny(AnyHandler handler) {
+    if (!handler) return;
+    std::lock_guard lock(handlersMutex_);
+    auto list = std::make_shared<HandlerList<AnyHandler>>(*anyHandlers_);
+    list->push_back(std::make_shared<const AnyHandler>(std::move(handler)));
+    anyHandlers_ = std::move(list);
+}
+
 void SocketIOClient::Core::Dispatch(Json& data) {
     if (stopping_) return;
-    std::string name = data[0].get<std::string>();
-    Json args = Json::array();
-    for (std::size_t i = 1; i < data.size(); ++i) args.push_back(std::move(data[i]));
-    HandlerList<AnyHandler> any;
+    std::string name = std::move(data[0].get_ref<std::string&>());
+    data.erase(data.begin());  // what is left is the argument array
+    std::shared_ptr<const HandlerList<AnyHandler>> any;
     std::shared_ptr<const EventHandler> named;
     {
         std::lock_guard lock(handlersMutex_);
         any = anyHandlers_;
         if (auto it = eventHandlers_.find(name); it != eventHandlers_.end()) named = it->second;
     }
-    for (const auto& handler : any) Guarded([&] { (*handler)(name, args); });
+    const Json& args = data;
+    for (const auto& handler : *any) Guarded([&] { (*handler)(name, args); });
     if (named) Guarded([&] { (*named)(args); });
 }
 
@@ -617,25 +632,43 @@ void SocketIOClient::Core::Send(const std::shared_ptr<Connection>& connection, s
     if (!connection->writing) WriteNext(connection);
 }
 
+// Everything queued up to the next close goes out in one write; the tasks complete when it is written.
 void SocketIOClient::Core::WriteNext(const std::shared_ptr<Connection>& connection) {
+    if (connection->writing || connection->queue.empty()) return;
     connection->writing = true;
-    auto finished = [this, connection](error_code ec) {
-        connection->writing = false;
-        Outgoing item = std::move(connection->queue.front());
-        connection->queue.pop_front();
-        if (ec) {
-            item.done.Fail(texts::kConnectionLost);
-            if (!item.close) Fail(*connection, texts::kTransportError);
-            return FailQueued(*connection);
-        }
-        item.done.Succeed();
-        if (!connection->ending && !connection->queue.empty()) WriteNext(connection);
-    };
-    Outgoing& next = connection->queue.front();
-    if (next.close)
-        connection->transport->Close(std::move(finished));
-    else
-        connection->transport->Write(next.frame, std::move(finished));
+    std::weak_ptr<Connection> weak = connection;
+    auto& queue = connection->queue;
+    if (queue.front().close) {
+        queue.pop_front();
+        return connection->transport->Close(
+            [this, weak](error_code ec) { Written(weak.lock(), ec, true); });
+    }
+    std::vector<std::string_view> frames;
+    auto completions = std::make_shared<std::vector<EmitCompletion>>();
+    std::size_t bytes = 0;
+    for (auto& item : queue) {
+        if (item.close || (!frames.empty() && bytes + item.frame.size() > kWriteBatchBytes)) break;
+        frames.push_back(item.frame);
+        completions->push_back(std::move(item.done));
+        bytes += item.frame.size();
+    }
+    // The transport copies the frames, and the tasks ride with the write: destroyed unrun (the network
+    // thread stopped) they fault, and the connection is not kept alive for them.
+    connection->transport->Write(frames, [this, weak, completions](error_code ec) {
+        for (auto& completion : *completions) ec ? completion.Fail(texts::kConnectionLost) : completion.Succeed();
+        Written(weak.lock(), ec, false);
+    });
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(frames.size()));
+}
+
+void SocketIOClient::Core::Written(const std::shared_ptr<Connection>& connection, error_code ec, bool close) {
+    if (!connection) return;
+    connection->writing = false;
+    if (ec) {
+        if (!close) Fail(*connection, texts::kTransportError);
+        return FailQueued(*connection);
+    }
+    if (!connection->ending) WriteNext(connection);
 }
 
 void SocketIOClient::Core::Fail(Connection& connection, std::string_view reason) {
@@ -649,12 +682,9 @@ void SocketIOClient::Core::Fail(Connection& connection, std::string_view reason)
 }
 
 void SocketIOClient::Core::FailQueued(Connection& connection) {
-    // The frame being written stays: its own completion reports it.
-    std::size_t keep = connection.writing ? 1 : 0;
-    while (connection.queue.size() > keep) {
-        connection.queue.back().done.Fail(texts::kConnectionLost);
-        connection.queue.pop_back();
-    }
+    // The frames being written are not queued any more: their write's completion reports them.
+    for (auto& item : connection.queue) item.done.Fail(texts::kConnectionLost);
+    connection.queue.clear();
 }
 
 void SocketIOClient::Core::CloseGracefully(const std::shared_ptr<Connection>& connection,

@@ -34,11 +34,57 @@ bool NestingWithin(std::string_view text, int limit) {
     return true;
 }
 
+bool ReadHex4(std::string_view text, std::size_t at, unsigned& value) {
+    if (at + 4 > text.size()) return false;
+    auto [end, ec] = std::from_chars(text.data() + at, text.data() + at + 4, value, 16);
+    return ec == std::errc() && end == text.data() + at + 4;
+}
+
+// JavaScript strings may hold half of a surrogate pair, and JSON.stringify writes it as a lone \uXXXX escape,
+// which is not text. The parser refuses such documents whole, so each lone surrogate escape becomes U+FFFD,
+// as a browser's UTF-8 decoder would make of it. Returns nullopt when the text holds none.
+std::optional<std::string> ReplaceLoneSurrogates(std::string_view text) {
+    std::optional<std::string> out;
+    if (text.find("\\u") == std::string_view::npos) return out;
+    std::size_t copied = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (!inString || c == '"') {
+            inString = inString ? false : c == '"';
+            continue;
+        }
+        if (c != '\\' || i + 1 >= text.size()) continue;
+        unsigned unit = 0;
+        if (text[i + 1] != 'u' || !ReadHex4(text, i + 2, unit)) {
+            ++i;  // another escape; a broken one is the parser's to report
+            continue;
+        }
+        bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        unsigned next = 0;
+        if (high && text.substr(i + 6, 2) == "\\u" && ReadHex4(text, i + 8, next) && next >= 0xDC00 &&
+            next <= 0xDFFF) {
+            i += 11;  // a whole pair
+            continue;
+        }
+        if (high || (unit >= 0xDC00 && unit <= 0xDFFF)) {
+            if (!out) out.emplace();
+            out->append(text.substr(copied, i - copied)).append("\\ufffd");
+            copied = i + 6;
+        }
+        i += 5;
+    }
+    if (out) out->append(text.substr(copied));
+    return out;
+}
+
 std::optional<Json> ParseJson(std::string_view text, std::string& error) {
     if (!NestingWithin(text, kMaxJsonDepth)) {
         error = "JSON nested deeper than " + std::to_string(kMaxJsonDepth);
         return std::nullopt;
     }
+    auto repaired = ReplaceLoneSurrogates(text);
+    if (repaired) text = *repaired;
     Json value = Json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) {
         error = "invalid JSON";

@@ -6,13 +6,14 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
-#include <boost/beast/core/error.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "net/WebSocketFraming.h"
 
 namespace engine::socketio {
 
@@ -27,24 +28,30 @@ struct WebSocketTarget {
 
 class WebSocketTransport {
 public:
-    using Done = std::function<void(boost::beast::error_code)>;
+    using Done = std::function<void(error_code)>;
+    // One whole message and its kind; the text is valid only during the call.
+    using MessageSink = std::function<void(std::string_view message, bool text)>;
 
     virtual ~WebSocketTransport() = default;
 
     // TCP connect, TLS handshake (wss) and the WebSocket upgrade.
-    virtual boost::asio::awaitable<boost::beast::error_code> Open(const WebSocketTarget& target) = 0;
-    // One whole message into `buffer`; `text` tells its kind.
-    virtual boost::asio::awaitable<boost::beast::error_code> Read(boost::beast::flat_buffer& buffer,
-                                                                  bool& text) = 0;
-    // At most one Write or Close outstanding at a time; `message` must live until `done` runs.
-    virtual void Write(const std::string& message, Done done) = 0;
+    virtual boost::asio::awaitable<error_code> Open(const WebSocketTarget& target) = 0;
+    // Waits for data, then hands every whole message that has arrived to `sink`, in order, without going
+    // back to the event loop between them; stops early once Abort() is called. An error ends the connection.
+    virtual boost::asio::awaitable<error_code> Read(const MessageSink& sink) = 0;
+    // Queues `messages` as text frames, all in one write; they are copied, so they need not outlive the
+    // call. `done` runs once they are written to the socket. At most one Write or Close outstanding at a
+    // time.
+    virtual void Write(const std::vector<std::string_view>& messages, Done done) = 0;
+    // Sends the close frame; Read then ends with a closed error once the server answers.
     virtual void Close(Done done) = 0;
     // Drops the connection at once: every outstanding operation completes with an error.
     virtual void Abort() = 0;
 };
 
-// `tls` may be null for ws://.
-std::unique_ptr<WebSocketTransport> MakeWebSocketTransport(boost::asio::io_context& io, bool secure,
-                                                           boost::asio::ssl::context* tls);
+// One translation unit each: the TLS stream's code is compiled apart from the plain one's.
+std::unique_ptr<WebSocketTransport> MakePlainWebSocketTransport(boost::asio::io_context& io);
+std::unique_ptr<WebSocketTransport> MakeTlsWebSocketTransport(boost::asio::io_context& io,
+                                                              boost::asio::ssl::context& tls);
 
 }  // namespace engine::socketio

@@ -45,8 +45,8 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     World::Current().RequestLoad(name, buildIndex, mode);
 }
 
-void SceneManager::FlushPendingLoad() {
-    World::Current().FlushPendingLoad();
+bool SceneManager::FlushPendingLoad() {
+    return World::Current().FlushPendingLoad();
 }
 
 Scene* SceneManager::GetActiveScene() {

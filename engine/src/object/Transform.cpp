@@ -94,8 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* oldScene = object->scene();
 
     if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        RemoveFromBack(parent_->children_, this);
     } else {
         world.RemoveRoot(object);
     }

@@ -69,8 +69,7 @@ void World::AddRoot(Scene* scene, GameObject* object, int index) {
 
 void World::RemoveRoot(GameObject* object) {
     if (!object->scene_) return;
-    auto& roots = object->scene_->roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
+    RemoveFromBack(object->scene_->roots_, object);
     object->scene_ = nullptr;
 }
 
@@ -272,8 +271,7 @@ void World::DestroyGameObject(GameObject* object) {
     SendDestroy(object);
     if (!alive) return;  // an OnDestroy destroyed it at once
     if (Transform* parent = object->transform_->parent_) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), object->transform_), siblings.end());
+        RemoveFromBack(parent->children_, object->transform_);
         object->transform_->parent_ = nullptr;
     } else {
         RemoveRoot(object);
@@ -325,8 +323,8 @@ void World::RequestLoad(std::string name, int buildIndex, LoadSceneMode mode) {
     pendingLoad_ = PendingLoad{std::move(name), buildIndex, mode};
 }
 
-void World::FlushPendingLoad() {
-    if (!pendingLoad_) return;
+bool World::FlushPendingLoad() {
+    if (!pendingLoad_) return true;
     PendingLoad load = std::move(*pendingLoad_);
     pendingLoad_.reset();
     if (load.mode == LoadSceneMode::Single) {
@@ -342,12 +340,13 @@ void World::FlushPendingLoad() {
     // The scene's objects are built inactive-first by the builder, then woken in root order.
     Scene* scene = NewScene(load.name, load.buildIndex);
     if (load.mode == LoadSceneMode::Single) active_ = scene;
-    if (!sceneBuilder) {
+    bool built = false;
+    if (!sceneBuilder)
         Log::Error("No scene builder is installed; the scene is empty: " + load.name);
-    } else if (!sceneBuilder(load.name, *scene)) {
+    else if (!(built = sceneBuilder(load.name, *scene)))
         Log::Error("The scene could not be built: " + load.name);
-    }
     for (auto& callback : sceneLoaded) callback(*scene, load.mode);
+    return built;
 }
 
 }  // namespace engine

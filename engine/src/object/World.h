@@ -1,6 +1,8 @@
 #pragma once
 // The live object world of one runtime: scenes, the update list, pending starts and deferred destroys.
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,14 @@
 #include "engine/object/SceneManager.h"
 
 namespace engine {
+
+// Removes `item` from `list`, searching from the back: trees are taken apart last child first, so there
+// the search ends at once and clearing stays linear in the number of objects.
+template <typename T>
+void RemoveFromBack(std::vector<T>& list, T item) {
+    auto found = std::find(list.rbegin(), list.rend(), item);
+    if (found != list.rend()) list.erase(std::next(found).base());
+}
 
 class World {
 public:
@@ -30,7 +40,7 @@ public:
     const std::vector<Scene*>& LoadedScenes() const { return loaded_; }
     void SetActive(Scene* scene) { active_ = scene; }
     void RequestLoad(std::string name, int buildIndex, LoadSceneMode mode);
-    void FlushPendingLoad();
+    bool FlushPendingLoad();  // false when the scene could not be built
     std::vector<std::string> buildList;
     SceneManager::SceneBuilder sceneBuilder;
     std::vector<std::function<void(Scene&, LoadSceneMode)>> sceneLoaded;

@@ -109,7 +109,8 @@ std::string OpenStore(PrefsState& state, const fs::path& folder) {
     if (opened.store) {
         state.values = std::move(loaded);
         state.store = std::move(opened.store);
-        return {};
+        return state.store->readOnly() ? std::string(prefs_texts::kStoreReadOnly) + file.string()
+                                       : std::string();
     }
     if (opened.failure == PrefsStore::Failure::Unavailable || !Exists(file)) {
         return std::string(prefs_texts::kStoreUnusable) + file.string() + ": " + opened.error;
@@ -184,7 +185,7 @@ bool PlayerPrefs::Save() {
     {
         std::lock_guard lock(state.mutex);
         if (!state.wantStore) return true;
-        if (!state.store) return false;  // Open already said why
+        if (!state.store || state.store->readOnly()) return false;  // Open already said why
         if (!state.dirty) return true;
         error = state.store->Write(state.values);
         if (error.empty()) {

@@ -34,7 +34,8 @@ struct Statement {
 
 std::string ErrorText(sqlite3* db, int code) {
     std::string text = sqlite3_errstr(code);
-    const char* detail = db ? sqlite3_errmsg(db) : nullptr;
+    // The connection's message only when it is about this failure (not "not an error" from a later call).
+    const char* detail = db && (sqlite3_errcode(db) & 0xff) == (code & 0xff) ? sqlite3_errmsg(db) : nullptr;
     if (detail && text != detail) {
         text += " (";
         text += detail;
@@ -43,18 +44,20 @@ std::string ErrorText(sqlite3* db, int code) {
     return text;
 }
 
-// Busy, locked or read-only files, or a full disk, say nothing about the file itself: leave it where it is.
+// Only what says the file itself is damaged or not ours sets it aside. Busy or locked files, I/O and
+// permission errors (a journal of another user), a full disk say nothing about the file: leave it alone.
 PrefsStore::Failure Classify(int code) {
     switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_READONLY:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return PrefsStore::Failure::Unavailable;
-        default:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:  // our fixed statements fail only on a layout that is not ours
+        case SQLITE_SCHEMA:
+        case SQLITE_MISMATCH:
+        case SQLITE_CONSTRAINT:
             return PrefsStore::Failure::Unreadable;
+        default:
+            return PrefsStore::Failure::Unavailable;
     }
 }
 
@@ -117,12 +120,15 @@ PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& file, PrefV
     if (code != SQLITE_OK) return fail(code);
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 2000);
-    if (sqlite3_db_readonly(raw, "main") == 1) return fail(SQLITE_READONLY);
+    // SQLite opens a file it may not write read-only.
+    store->readOnly_ = sqlite3_db_readonly(raw, "main") == 1;
 
     // journal_mode is the first statement that reads the file, so "not a database" surfaces here.
-    auto mode = QueryText(raw, "PRAGMA journal_mode = DELETE", code);
+    auto mode =
+        QueryText(raw, store->readOnly_ ? "PRAGMA journal_mode" : "PRAGMA journal_mode = DELETE", code);
     if (!mode) return fail(code);
-    if ((code = sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    if ((code = sqlite3_exec(raw, "PRAGMA synchronous = FULL; PRAGMA secure_delete = ON", nullptr, nullptr,
+                             nullptr)) != SQLITE_OK) {
         return fail(code);
     }
     auto check = QueryText(raw, "PRAGMA quick_check", code);
@@ -135,6 +141,12 @@ PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& file, PrefV
         auto tables = QueryText(raw, "SELECT count(*) FROM sqlite_schema", code);
         if (!tables) return fail(code);
         if (*tables != "0") return fail(SQLITE_CORRUPT, "it holds tables of another program");
+        if (store->readOnly_) {  // an empty file that cannot become a store: no values
+            values.clear();
+            OpenResult result;
+            result.store = std::move(store);
+            return result;
+        }
         if ((code = sqlite3_exec(raw, kCreateLayout, nullptr, nullptr, nullptr)) != SQLITE_OK) {
             std::string text = ErrorText(raw, code);
             sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -177,6 +189,7 @@ PrefsStore::~PrefsStore() {
 }
 
 std::string PrefsStore::Write(const PrefValues& values) {
+    if (readOnly_) return "the store is read-only";
     auto failed = [&](int code) {
         std::string text = ErrorText(db_, code);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -182,19 +182,83 @@ const Key* CurrentKey(KeyState& state, std::string& logLine) {
 
 }  // namespace
 
-std::string SecretProtection::Protect(std::string_view plain) {
+namespace {
+
+// Today's form: XChaCha20-Poly1305 under a key derived from the key file's, with the value's name as
+// additional data, so a sealed value opens only under the name it was sealed for. The older form (secretbox
+// under the key itself, bound to nothing) is still read.
+constexpr std::size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+constexpr char kSubkeyContext[crypto_kdf_CONTEXTBYTES + 1] = "twprefs2";
+static_assert(crypto_kdf_KEYBYTES == kKeySize && crypto_aead_xchacha20poly1305_ietf_KEYBYTES == kKeySize);
+
+class NamedKey {
+public:
+    explicit NamedKey(const Key& key) {
+        crypto_kdf_derive_from_key(subkey_.data(), subkey_.size(), 1, kSubkeyContext, key.data());
+    }
+    ~NamedKey() { sodium_memzero(subkey_.data(), subkey_.size()); }
+    NamedKey(const NamedKey&) = delete;
+    NamedKey& operator=(const NamedKey&) = delete;
+    const unsigned char* data() const { return subkey_.data(); }
+
+private:
+    Key subkey_;
+};
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+// The base64 body after a prefix, decoded; nullopt when it is not base64 or shorter than `minimum`.
+std::optional<std::string> Decode(std::string_view encoded, std::size_t minimum) {
+    std::string sealed(encoded.size() / 4 * 3 + 3, '\0');
+    std::size_t size = 0;
+    const char* end = nullptr;
+    if (sodium_init() < 0 ||
+        sodium_base642bin(reinterpret_cast<unsigned char*>(sealed.data()), sealed.size(), encoded.data(),
+                          encoded.size(), nullptr, &size, &end, kBase64) != 0 ||
+        end != encoded.data() + encoded.size() || size < minimum)
+        return std::nullopt;
+    sealed.resize(size);
+    return sealed;
+}
+
+std::optional<std::string> OpenBound(const Key& key, std::string_view name, std::string_view sealed) {
+    NamedKey subkey(key);
+    std::string plain(sealed.size() - kNonceSize - kTagSize, '\0');
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            reinterpret_cast<unsigned char*>(plain.data()), nullptr, nullptr, Bytes(sealed) + kNonceSize,
+            sealed.size() - kNonceSize, Bytes(name), name.size(), Bytes(sealed), subkey.data()) != 0)
+        return std::nullopt;
+    return plain;
+}
+
+std::optional<std::string> OpenUnbound(const Key& key, std::string_view sealed) {
+    std::string plain(sealed.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
+    if (crypto_secretbox_open_easy(
+            reinterpret_cast<unsigned char*>(plain.data()), Bytes(sealed) + crypto_secretbox_NONCEBYTES,
+            sealed.size() - crypto_secretbox_NONCEBYTES, Bytes(sealed), key.data()) != 0)
+        return std::nullopt;
+    return plain;
+}
+
+}  // namespace
+
+std::string SecretProtection::Protect(std::string_view name, std::string_view plain) {
     auto& state = State();
     std::string logLine;
     std::string stored;
     {
         std::lock_guard lock(state.mutex);
         if (const Key* key = CurrentKey(state, logLine)) {
-            std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
+            NamedKey subkey(*key);
+            std::string sealed(kNonceSize + plain.size() + kTagSize, '\0');
             auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
-            randombytes_buf(bytes, crypto_secretbox_NONCEBYTES);
-            crypto_secretbox_easy(bytes + crypto_secretbox_NONCEBYTES,
-                                  reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), bytes,
-                                  key->data());
+            randombytes_buf(bytes, kNonceSize);
+            crypto_aead_xchacha20poly1305_ietf_encrypt(bytes + kNonceSize, nullptr, Bytes(plain),
+                                                       plain.size(), Bytes(name), name.size(), nullptr, bytes,
+                                                       subkey.data());
             std::string encoded(sodium_base64_ENCODED_LEN(sealed.size(), kBase64), '\0');
             sodium_bin2base64(encoded.data(), encoded.size(), bytes, sealed.size(), kBase64);
             encoded.resize(encoded.size() - 1);  // the terminating NUL
@@ -205,46 +269,38 @@ std::string SecretProtection::Protect(std::string_view plain) {
     return stored;
 }
 
-std::optional<UnprotectedText> SecretProtection::Unprotect(std::string_view stored) {
-    if (!IsProtected(stored)) return UnprotectedText{std::string(stored), false};
-    std::string_view encoded = stored.substr(prefs_texts::kProtectedPrefix.size());
-
-    std::string sealed(encoded.size() / 4 * 3 + 3, '\0');
-    auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
-    std::size_t size = 0;
-    const char* end = nullptr;
-    if (sodium_init() < 0 ||
-        sodium_base642bin(bytes, sealed.size(), encoded.data(), encoded.size(), nullptr, &size, &end,
-                          kBase64) != 0 ||
-        end != encoded.data() + encoded.size() ||
-        size < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
+std::optional<UnprotectedText> SecretProtection::Unprotect(std::string_view name, std::string_view stored) {
+    const bool bound = stored.starts_with(prefs_texts::kProtectedPrefix);
+    if (!bound && !stored.starts_with(prefs_texts::kUnboundPrefix))
+        return UnprotectedText{std::string(stored), false, false};
+    const std::string_view encoded =
+        stored.substr(bound ? prefs_texts::kProtectedPrefix.size() : prefs_texts::kUnboundPrefix.size());
+    std::optional<std::string> sealed = Decode(
+        encoded, bound ? kNonceSize + kTagSize : crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
+    if (!sealed) {
         Log::Warning(prefs_texts::kValueUndecodable);
         return std::nullopt;
     }
 
     auto& state = State();
     std::string logLine;
-    std::optional<UnprotectedText> result;
-    bool opened = false;
+    std::optional<std::string> plain;
     {
         std::lock_guard lock(state.mutex);
-        if (const Key* key = CurrentKey(state, logLine)) {
-            std::string plain(size - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
-            opened = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
-                                                bytes + crypto_secretbox_NONCEBYTES,
-                                                size - crypto_secretbox_NONCEBYTES, bytes, key->data()) == 0;
-            if (opened) result = UnprotectedText{std::move(plain), true};
-        }
+        if (const Key* key = CurrentKey(state, logLine))
+            plain = bound ? OpenBound(*key, name, *sealed) : OpenUnbound(*key, *sealed);
     }
     if (!logLine.empty())
         Log::Error(logLine);
-    else if (!opened)
+    else if (!plain)
         Log::Warning(prefs_texts::kValueUnopenable);
-    return result;
+    if (!plain) return std::nullopt;
+    return UnprotectedText{std::move(*plain), true, bound};
 }
 
 bool SecretProtection::IsProtected(std::string_view stored) {
-    return stored.starts_with(prefs_texts::kProtectedPrefix);
+    return stored.starts_with(prefs_texts::kProtectedPrefix) ||
+           stored.starts_with(prefs_texts::kUnboundPrefix);
 }
 
 void SecretProtection::UseKeyFile(fs::path path) {

@@ -18,6 +18,39 @@ namespace engine {
 
 namespace {
 
+// The prefabs being built, outermost first: a prefab placed while it is on this list would place itself
+// without end. The world is built on the main thread only.
+std::vector<std::string>& PrefabsBeingBuilt() {
+    static std::vector<std::string> building;
+    return building;
+}
+
+bool BeingBuilt(const std::string& prefab) {
+    auto& building = PrefabsBeingBuilt();
+    return std::find(building.begin(), building.end(), prefab) != building.end();
+}
+
+std::string LoopText(const std::string& prefab) {
+    std::string chain;
+    auto& building = PrefabsBeingBuilt();
+    for (auto it = std::find(building.begin(), building.end(), prefab); it != building.end(); ++it)
+        chain += *it + " -> ";
+    return chain + prefab;
+}
+
+// Levels of objects from `object` down to its deepest descendant, without recursion.
+int HeightOf(const GameObject* object) {
+    int height = 0;
+    std::vector<std::pair<const Transform*, int>> stack{{object->transform(), 1}};
+    while (!stack.empty()) {
+        auto [transform, level] = stack.back();
+        stack.pop_back();
+        height = std::max(height, level);
+        for (const Transform* child : transform->children()) stack.emplace_back(child, level + 1);
+    }
+    return height;
+}
+
 std::string PathOf(const GameObject* object) {
     std::string path = object->GetName();
     for (Transform* t = object->transform()->parent(); t; t = t->parent()) path = t->GetName() + "/" + path;
@@ -26,7 +59,8 @@ std::string PathOf(const GameObject* object) {
 
 class FileReader final : public SerialReader {
 public:
-    explicit FileReader(std::string_view file) : file_(file) {}
+    // `ownAsset`: the catalogue name of the prefab this file builds (empty for a scene).
+    FileReader(std::string_view file, std::string ownAsset) : file_(file), ownAsset_(std::move(ownAsset)) {}
 
     void ResolveRef(const Json& value, std::function<bool(Object*)> accept) override {
         pending_.push_back(Pending{value, std::move(accept), where_});
@@ -35,12 +69,18 @@ public:
         Log::Warning(std::string(file_) + ": " + where_ + ": " + what);
     }
 
-    GameObject* Build(const Json& node, Transform* parent) {
+    // `depth`: the level of the new object, 1 at the top of the file.
+    GameObject* Build(const Json& node, Transform* parent, int depth) {
         if (!node.is_object()) {
             Log::Warning(std::string(file_) + ": an object entry is not a JSON object");
             return nullptr;
         }
-        GameObject* object = node.contains("prefab") ? PlacePrefab(node, parent) : NewObject(node, parent);
+        if (depth > kMaxObjectDepth) {
+            TooDeep();
+            return nullptr;
+        }
+        GameObject* object =
+            node.contains("prefab") ? PlacePrefab(node, parent, depth) : NewObject(node, parent);
         if (!object) return nullptr;
         if (auto active = node.find("active"); active != node.end()) {
             if (active->is_boolean())
@@ -54,7 +94,7 @@ public:
             if (!children->is_array()) {
                 Log::Warning(std::string(file_) + ": " + PathOf(object) + ": \"children\" is not an array");
             } else {
-                for (auto& child : *children) Build(child, object->transform());
+                for (auto& child : *children) Build(child, object->transform(), depth + 1);
             }
         }
         return object;
@@ -70,7 +110,19 @@ public:
                 continue;
             }
             if (auto asset = value.find("asset"); asset != value.end() && asset->is_string()) {
-                if (!Resources::LoadObject(asset->get<std::string>(), pending.accept))
+                const std::string& name = asset->get_ref<const std::string&>();
+                if (!ownAsset_.empty() && name == ownAsset_) {
+                    // The prefab's own asset is not made yet: it is this file's top object.
+                    if (roots.empty() || !pending.accept(roots.front()))
+                        Mismatch("the prefab is not of the field's type");
+                    continue;
+                }
+                if (BeingBuilt(name)) {
+                    Mismatch("'" + name + "' is still being built (" + LoopText(name) +
+                             "); the reference is left out");
+                    continue;
+                }
+                if (!Resources::LoadObject(name, pending.accept))
                     Mismatch("no asset '" + asset->get<std::string>() + "' of the field's type");
                 continue;
             }
@@ -128,11 +180,20 @@ private:
         return ObjectAccess::NewAsleep(std::move(name), rect, parent);
     }
 
-    GameObject* PlacePrefab(const Json& node, Transform* parent) {
+    GameObject* PlacePrefab(const Json& node, Transform* parent, int depth) {
         std::string prefabName = node["prefab"].is_string() ? node["prefab"].get<std::string>() : "";
+        if (BeingBuilt(prefabName)) {
+            Log::Error(std::string(file_) + ": prefab '" + prefabName + "' places itself (" +
+                       LoopText(prefabName) + "); that copy is left out");
+            return nullptr;
+        }
         auto* prefab = Resources::Load<GameObject>(prefabName);
         if (!prefab) {
             Log::Error(std::string(file_) + ": no prefab '" + prefabName + "'");
+            return nullptr;
+        }
+        if (depth - 1 + HeightOf(prefab) > kMaxObjectDepth) {
+            TooDeep();
             return nullptr;
         }
         GameObject* object = ObjectAccess::CloneAsleep(prefab, parent);
@@ -183,9 +244,18 @@ private:
         }
     }
 
+    void TooDeep() {
+        if (tooDeep_) return;
+        tooDeep_ = true;
+        Log::Error(std::string(file_) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                   " levels; the deeper ones are left out");
+    }
+
     std::string_view file_;
+    std::string ownAsset_;
     std::string where_;
     std::vector<Pending> pending_;
+    bool tooDeep_ = false;
 };
 
 class FileWriter final : public SerialWriter {
@@ -218,7 +288,8 @@ public:
         for (auto& component : object->components()) {
             Json entry;
             const TypeInfo* type = component->Type();
-            entry["type"] = type ? type->name : detail::ShortTypeName(typeid(*component));
+            const Component& instance = *component;
+            entry["type"] = type ? type->name : detail::ShortTypeName(typeid(instance));
             if (type)
                 for (auto& field : type->fields) field.save(*component, entry[field.name], *this);
             if (withState) {
@@ -254,7 +325,7 @@ std::vector<GameObject*> BuildAll(const Json& file, std::string_view fileName, F
         return roots;
     }
     for (auto& node : *objects)
-        if (GameObject* root = reader.Build(node, nullptr)) roots.push_back(root);
+        if (GameObject* root = reader.Build(node, nullptr, 1)) roots.push_back(root);
     reader.ResolveAll(roots);
     return roots;
 }
@@ -262,7 +333,7 @@ std::vector<GameObject*> BuildAll(const Json& file, std::string_view fileName, F
 }  // namespace
 
 bool ObjectFile::BuildScene(const Json& file, std::string_view fileName, Scene& scene) {
-    FileReader reader(fileName);
+    FileReader reader(fileName, {});
     if (!file.is_object() || !file.contains("objects")) {
         Log::Error(std::string(fileName) + ": not an object file (no \"objects\" array)");
         return false;
@@ -273,7 +344,13 @@ bool ObjectFile::BuildScene(const Json& file, std::string_view fileName, Scene& 
 }
 
 GameObject* ObjectFile::BuildPrefab(const Json& file, std::string_view fileName) {
-    FileReader reader(fileName);
+    FileReader reader(fileName, std::string(fileName));
+    struct Building {
+        explicit Building(std::string_view name) { PrefabsBeingBuilt().emplace_back(name); }
+        ~Building() { PrefabsBeingBuilt().pop_back(); }
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+    } building(fileName);
     std::vector<GameObject*> roots = BuildAll(file, fileName, reader);
     if (roots.size() != 1) {
         Log::Error(std::string(fileName) + ": a prefab file holds exactly one object at the top");
@@ -301,6 +378,10 @@ Json DumpHierarchy() {
     for (Scene* scene : world.LoadedScenes()) add(scene);
     add(world.DontDestroyScene());
     return Json{{"scenes", std::move(scenes)}, {"frame", Time::frameCount}};
+}
+
+std::string HierarchyDumpText() {
+    return Dump(DumpHierarchy());
 }
 
 void Component::DumpState(Json&) const {}

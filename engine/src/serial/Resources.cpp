@@ -1,15 +1,15 @@
 #include "engine/serial/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
 
 #include "engine/json/JsonFwd.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serial/ObjectFile.h"
+#include "serial/AssetFile.h"
 
 namespace engine {
 
@@ -25,6 +25,7 @@ struct Entry {
     std::string extension;
     std::vector<std::unique_ptr<Object>> assets;  // one, or several made from one file
     bool failed = false;
+    bool loading = false;  // a loader asking for its own asset gets nothing instead of starting over
 };
 
 // The catalogue of one runtime; its assets die with the runtime.
@@ -39,12 +40,18 @@ public:
 
     void Load(Entry& entry, const std::string& name) {
         if (!entry.assets.empty() || entry.failed || entry.file.empty()) return;
+        if (entry.loading) {
+            Log::Error("Asset '" + name + "' is asked for while it is being loaded; it refers to itself");
+            return;
+        }
+        entry.loading = true;
         std::vector<std::unique_ptr<Object>> assets;
         if (entry.extension == ".json") {
             if (GameObject* prefab = LoadPrefab(entry.file, name)) assets.emplace_back(prefab);
         } else if (auto found = Loaders().find(entry.extension); found != Loaders().end()) {
             assets = found->second(entry.file, name);
         }
+        entry.loading = false;
         std::erase(assets, nullptr);
         if (assets.empty()) {
             entry.failed = true;
@@ -62,15 +69,13 @@ public:
     }
 
     static GameObject* LoadPrefab(const std::filesystem::path& file, const std::string& name) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        Json json = Json::parse(text.str(), nullptr, false);
-        if (json.is_discarded()) {
-            Log::Error("Prefab '" + name + "' is not valid JSON");
+        std::string error;
+        std::optional<Json> json = serial::ReadAssetJson(file, error);
+        if (!json) {
+            Log::Error("Prefab '" + name + "' " + error);
             return nullptr;
         }
-        return ObjectFile::BuildPrefab(json, name);
+        return ObjectFile::BuildPrefab(*json, name);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "ui/animators/RandomPhaseAnimator.h"
 
-#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
@@ -16,7 +15,7 @@ void RandomPhaseAnimator::Reflect(engine::TypeBuilder& type) {
 void RandomPhaseAnimator::Start() {
     animator = gameObject()->GetComponent<engine::Animator>();
     if (!animator) {
-        engine::Log::Warning(FormatText(ui_texts::kRandomPhaseNoAnimator, {GetName()}), this);
+        engine::Log::Warning(ui_texts::kRandomPhaseNoAnimator, this);
         return;
     }
     animator->Play(ui_texts::kRandomPhaseState, 0, engine::Random::Range(0.0f, 1.0f));

@@ -20,7 +20,7 @@ void SpinAnimator::Reflect(engine::TypeBuilder& type) {
 
 void SpinAnimator::Awake() {
     target = gameObject()->rectTransform();
-    if (!target) engine::Log::Warning(FormatText(ui_texts::kSpinNoTarget, {GetName()}), this);
+    if (!target) engine::Log::Warning(ui_texts::kSpinNoTarget, this);
 }
 
 void SpinAnimator::OnDestroy() {
@@ -32,19 +32,19 @@ void SpinAnimator::StartSpin() {
     spin_.Kill();
     std::string speedText = engine::Dump(engine::Json(speed));
     if (!(speed > 0)) {  // a turn would take forever, or run backwards in time
-        engine::Log::Warning(FormatText(ui_texts::kSpinBadSpeed, {GetName(), speedText}), this);
+        engine::Log::Warning(FormatText(ui_texts::kSpinBadSpeed, {speedText}), this);
         return;
     }
     spin_ = engine::DOLocalRotate(target.Get(), {0, 0, -360}, 360 / speed, engine::RotateMode::FastBeyond360)
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(-1, engine::LoopType::Restart);
-    engine::Log::Info(FormatText(ui_texts::kSpinStarted, {GetName(), speedText}), this);
+    engine::Log::Info(FormatText(ui_texts::kSpinStarted, {speedText}), this);
 }
 
 void SpinAnimator::StopSpin() {
     spin_.Kill();
     if (target) target->SetLocalRotation(engine::Quaternion::identity());
-    engine::Log::Info(FormatText(ui_texts::kSpinStopped, {GetName()}), this);
+    engine::Log::Info(ui_texts::kSpinStopped, this);
 }
 
 TERNWICK_COMPONENT(SpinAnimator)

@@ -31,7 +31,7 @@ void SwingAnimator::OnDestroy() {
 
 void SwingAnimator::EnsureTarget() {
     if (!target) target = gameObject()->rectTransform();
-    if (!target) engine::Log::Warning(FormatText(ui_texts::kSwingNoTarget, {GetName()}), this);
+    if (!target) engine::Log::Warning(ui_texts::kSwingNoTarget, this);
 }
 
 void SwingAnimator::StartSwing() {
@@ -42,8 +42,7 @@ void SwingAnimator::StartSwing() {
     swing_ = engine::DOLocalRotate(target.Get(), {0, 0, angle}, halfPeriod, engine::RotateMode::Fast)
                  .SetEase(engine::Ease::InOutSine)
                  .SetLoops(-1, engine::LoopType::Yoyo);
-    engine::Log::Info(FormatText(ui_texts::kSwingStarted, {GetName(), engine::Dump(engine::Json(angle))}),
-                      this);
+    engine::Log::Info(FormatText(ui_texts::kSwingStarted, {engine::Dump(engine::Json(angle))}), this);
 }
 
 void SwingAnimator::StopSwing() {

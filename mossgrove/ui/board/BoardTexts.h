@@ -25,18 +25,16 @@ inline constexpr std::string_view kPieceFaceJoiner = "/";
 // The three highlight children, chosen by colour key (compared in lower case).
 inline constexpr std::string_view kHighlightChildren[3] = {"HighlightRed", "HighlightGreen", "HighlightBlue"};
 inline constexpr std::string_view kHighlightKeys[3] = {"red", "green", "blue"};
-inline constexpr std::string_view kPieceMissingPrefix = "No board piece named '";
-inline constexpr std::string_view kPieceMissingSuffix = "' in the scene";
-inline constexpr std::string_view kPieceFaceMissingPrefix = "No piece face sprite '";
-inline constexpr std::string_view kPieceFaceMissingSuffix = "'; the previous face stays";
-inline constexpr std::string_view kPieceHighlightsMissing =
-    "A board piece lacks one of its three highlight children";
-inline constexpr std::string_view kPieceKeyUnknownPrefix = "No highlight for colour key '";
-inline constexpr std::string_view kPieceKeyUnknownSuffix = "'; nothing lit";
-inline constexpr std::string_view kPieceKeyOnPiece = "' on piece '";
-inline constexpr std::string_view kPieceHighlightNoMoverPrefix = "Highlight has no path mover: ";
-inline constexpr std::string_view kPathMoverTooFewPrefix = "Path mover '";
-inline constexpr std::string_view kPathMoverTooFewSuffix = "' needs eight waypoints; it does not move";
+// PairPieceBoard's routines are static, so their texts name the piece or highlight they concern.
+inline constexpr std::string_view kPieceMissing = "No board piece named '{}' in the scene";
+inline constexpr std::string_view kPieceFaceMissing = "No piece face sprite '{}'; the previous face stays";
+// Logged with the piece as its context.
+inline constexpr std::string_view kPieceHighlightsMissing = "lacks one of its three highlight children";
+inline constexpr std::string_view kPieceKeyUnknown = "No highlight for colour key '{}'; nothing lit";
+inline constexpr std::string_view kPieceKeyUnknownOnPiece =
+    "No highlight for colour key '{}' on piece '{}'; nothing lit";
+inline constexpr std::string_view kPieceHighlightNoMover = "Highlight has no path mover: {}";
+inline constexpr std::string_view kPathMoverTooFew = "needs eight waypoints; it does not move";
 
 // ---- Panel transitions, the group board binder, rotation animators and the marker group ----
 
@@ -46,9 +44,8 @@ inline constexpr std::string_view kMarkerFirstName = "First";
 inline constexpr std::string_view kMarkerTwoSecondName = "Second";
 inline constexpr std::string_view kMarkerThreeSecondName = "Second";
 inline constexpr std::string_view kMarkerThreeThirdName = "Third";
-inline constexpr std::string_view kMarkerGroupMissingLayout =
-    "Marker group: the container or a layout is not set";
-inline constexpr std::string_view kMarkerGroupBadCount = "Marker group: no layout for {} markers";
+inline constexpr std::string_view kMarkerGroupMissingLayout = "the container or a layout is not set";
+inline constexpr std::string_view kMarkerGroupBadCount = "no layout for {} markers";
 
 // ---- Board cell button and id button ----
 
@@ -57,8 +54,8 @@ inline constexpr std::string_view kEvtCellChosen = "cellChosen";
 inline constexpr std::string_view kCellChoiceKey = "choice";
 inline constexpr std::string_view kCellChoiceCellKey = "cell";
 inline constexpr std::string_view kEvtNumberChosen = "numberChosen";
-inline constexpr std::string_view kCellChosen = "Board cell: cell {} chosen";
-inline constexpr std::string_view kCellNoSocket = "Board cell: no socket manager; cell {} not sent";
+inline constexpr std::string_view kCellChosen = "cell {} chosen";
+inline constexpr std::string_view kCellNoSocket = "no socket manager; cell {} not sent";
 // ==== Animators, timer bars, reward claim button, state icon row ====
 
 }  // namespace mossgrove::ui_texts

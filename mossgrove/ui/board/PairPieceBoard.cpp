@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "core/TextFormat.h"
 #include "engine/media/Sprite.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/Resources.h"
@@ -77,8 +78,7 @@ void ApplyFace(engine::Image& image, const std::string& face) {
         image.SetSprite(sprite);
         return;
     }
-    Log::Warning(std::string(ui_texts::kPieceFaceMissingPrefix) + face +
-                 std::string(ui_texts::kPieceFaceMissingSuffix));
+    Log::Warning(FormatText(ui_texts::kPieceFaceMissing, {face}));
 }
 
 Highlights FindHighlights(const GameObject& piece) {
@@ -109,8 +109,7 @@ bool Light(GameObject& child, int mode, bool reverse) {
 }
 
 void LogPieceMissing(std::string_view name) {
-    Log::Error(std::string(ui_texts::kPieceMissingPrefix) + std::string(name) +
-               std::string(ui_texts::kPieceMissingSuffix));
+    Log::Error(FormatText(ui_texts::kPieceMissing, {name}));
 }
 
 bool Holds(const std::vector<int>& held, int number) {
@@ -168,13 +167,12 @@ void PairPieceBoard::ShowPair(std::string_view pieceName, int mode, bool reverse
     for (GameObject* child : highlights) child->SetActive(false);
     const auto chosen = HighlightIndex(key);
     if (!chosen) {
-        Log::Error(std::string(ui_texts::kPieceKeyUnknownPrefix) + std::string(key) +
-                   std::string(ui_texts::kPieceKeyUnknownSuffix));
+        Log::Error(FormatText(ui_texts::kPieceKeyUnknown, {key}));
         return;
     }
     GameObject& child = *highlights[*chosen];
     if (!Light(child, mode, reverse))
-        Log::Warning(std::string(ui_texts::kPieceHighlightNoMoverPrefix) + child.GetName());
+        Log::Warning(FormatText(ui_texts::kPieceHighlightNoMover, {child.GetName()}));
     piece->SetActive(true);
 }
 
@@ -183,9 +181,7 @@ void PairPieceBoard::Highlight(GameObject* piece, int mode, bool reverse, std::s
     const auto chosen = HighlightIndex(key);
     GameObject* child = chosen ? FindHighlights(*piece)[*chosen] : nullptr;
     if (!child) {
-        Log::Error(std::string(ui_texts::kPieceKeyUnknownPrefix) + std::string(key) +
-                   std::string(ui_texts::kPieceKeyOnPiece) + piece->GetName() +
-                   std::string(ui_texts::kPieceKeyUnknownSuffix));
+        Log::Error(FormatText(ui_texts::kPieceKeyUnknownOnPiece, {key, piece->GetName()}));
         return;
     }
     Light(*child, mode, reverse);

@@ -1,7 +1,6 @@
 #include "ui/board/PathMover.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
@@ -41,9 +40,7 @@ void PathMover::Play() {
                           std::all_of(waypoints.begin(), waypoints.begin() + kWaypointCount,
                                       [](const Ref<Transform>& point) { return static_cast<bool>(point); });
     if (!complete) {
-        engine::Log::Error(std::string(ui_texts::kPathMoverTooFewPrefix) + GetName() +
-                               std::string(ui_texts::kPathMoverTooFewSuffix),
-                           this);
+        engine::Log::Error(ui_texts::kPathMoverTooFew, this);
         return;
     }
     Transform* self = transform();

@@ -7,11 +7,12 @@ namespace mossgrove::ui_texts {
 
 // ---- Transform, zoom and scroll helpers ----
 
-inline constexpr std::string_view kZoomNoTarget = "Pinch zoom: no zoom target is set";
-inline constexpr std::string_view kStepperNoScrollbar = "Scrollbar stepper: no scrollbar is set";
-inline constexpr std::string_view kDragSetupNoScrollView = "Scroll drag setup: no scroll view on this object";
+inline constexpr std::string_view kZoomNoTarget = "no zoom target is set";
+inline constexpr std::string_view kStepperNoScrollbar = "no scrollbar is set";
+inline constexpr std::string_view kDragSetupNoScrollView = "no scroll view on this object";
 inline constexpr std::string_view kDragSetupNoEventSystem =
-    "Scroll drag setup: no event system; the drag threshold is left as it is";
+    "no event system; the drag threshold is left as it is";
+// The snapshot and the restorer are static helpers: their texts keep their labels.
 inline constexpr std::string_view kSnapshotNoRect = "Transform snapshot: no rect transform to capture";
 inline constexpr std::string_view kRestoreNoRect = "Transform restorer: no rect transform to restore";
 inline constexpr std::string_view kRestoreNothingCaptured =
@@ -19,6 +20,6 @@ inline constexpr std::string_view kRestoreNothingCaptured =
 
 // ---- Small scene utilities ----
 
-inline constexpr std::string_view kLineNoRenderer = "Point line: no line renderer on the object";
+inline constexpr std::string_view kLineNoRenderer = "no line renderer on the object";
 
 }  // namespace mossgrove::ui_texts

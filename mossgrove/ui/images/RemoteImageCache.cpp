@@ -1,6 +1,10 @@
 #include "ui/images/RemoteImageCache.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -200,6 +204,23 @@ void RemoveQuietly(const fs::path& file) {
     fs::remove(file, ignored);
 }
 
+// Creates `file` (which must not exist, and is never a link followed) with `bytes`; false, with nothing left
+// behind that it made, when that fails.
+bool WriteNewFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        done += static_cast<std::size_t>(written);
+    }
+    bool ok = ::close(fd) == 0 && done == bytes.size();
+    if (!ok) RemoveQuietly(file);
+    return ok;
+}
+
 struct FileRead {
     std::unique_ptr<Texture2D> texture;
     bool existed = false;
@@ -369,15 +390,18 @@ const std::string& RemoteImageCache::GetCacheFolder() const {
     folderResolved_ = true;
     fs::path folder = fs::path(engine::Application::persistentDataPath()) / folderName;
     std::error_code error;
-    fs::file_status status = fs::status(folder, error);
+    // A link in the folder's place could send the cache's writes anywhere: only a real folder is used.
+    fs::file_status status = fs::symlink_status(folder, error);
     if (!fs::exists(status)) {
         if (fs::create_directory(folder, error) && !error)
             Log::Info(FormatText(texts::kCacheFolderCreated, {folder.string()}));
-        status = fs::status(folder, error);
+        status = fs::symlink_status(folder, error);
     }
     if (!fs::is_directory(status)) {
         Log::Error(FormatText(texts::kCacheFolderFailed,
-                              {folder.string(), error ? error.message() : std::string("not a folder")}),
+                              {folder.string(), error                    ? error.message()
+                                                : fs::is_symlink(status) ? std::string("a link, not a folder")
+                                                                         : std::string("not a folder")}),
                    this);
         return cacheFolder_;
     }
@@ -511,12 +535,11 @@ void RemoteImageCache::Store(const std::string& key, const Texture2D& texture, c
         if (png.empty()) throw std::runtime_error("the picture could not be encoded");
         std::error_code error;
         fs::create_directory(cacheFolder_, error);  // removed from outside since first use
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-            out.close();
-            if (!out) throw std::runtime_error("cannot write " + temp.filename().string());
-        }
+        if (!fs::is_directory(fs::symlink_status(cacheFolder_, error)))
+            throw std::runtime_error("the cache folder is not a folder");
+        // A leftover (or planted) temporary goes first; the new one is made afresh and never followed.
+        RemoveQuietly(temp);
+        if (!WriteNewFile(temp, png)) throw std::runtime_error("cannot write " + temp.filename().string());
         fs::rename(temp, file, error);
         if (error) throw fs::filesystem_error("rename", temp, error);
         Log::Info(FormatText(texts::kFileStored, {shown, std::to_string(png.size()), label}));

@@ -16,12 +16,12 @@ inline constexpr std::string_view kTabGroupCategories = "categories";      // Ca
 inline constexpr std::string_view kTabGroupRanking = "ranking";            // ItemSpawner::tabButtons
 inline constexpr std::string_view kTabGroupFeedPopup = "feed-popup";       // PopupPanel::tabButtons
 inline constexpr std::string_view kTabGroupRegistry = "registry";          // AssetRegistry::tabSiblings
-inline constexpr std::string_view kTabExpand = "Tab: expand in group '{}'";
+inline constexpr std::string_view kTabExpand = "expand in group '{}'";
 inline constexpr std::string_view kTabGroupNoOwner =
-    "Tab: the owner of group '{}' is not in the scene; the tab keeps its earlier siblings";
-inline constexpr std::string_view kTabBoardRefused = "Tab: the action board refused; the tab stays collapsed";
-inline constexpr std::string_view kFlipCardNoFaces = "Flip card: front or back is not set";
-inline constexpr std::string_view kPressScaleNoTarget = "Press scale: no RectTransform to scale";
+    "the owner of group '{}' is not in the scene; the tab keeps its earlier siblings";
+inline constexpr std::string_view kTabBoardRefused = "the action board refused; the tab stays collapsed";
+inline constexpr std::string_view kFlipCardNoFaces = "front or back is not set";
+inline constexpr std::string_view kPressScaleNoTarget = "no RectTransform to scale";
 
 // ---- Click-outside closer, panel toggles, popups and the notice panel ----
 
@@ -29,6 +29,6 @@ inline constexpr std::string_view kPressScaleNoTarget = "Press scale: no RectTra
 inline constexpr std::string_view kAccordionDetailChild = "Details";
 inline constexpr std::string_view kAccordionSiblingDetailChild = "Details";
 inline constexpr std::string_view kAccordionMissing =
-    "Accordion toggle: no Button on the row or no 'Details' child; clicks are ignored";
+    "no Button on the row or no 'Details' child; clicks are ignored";
 
 }  // namespace mossgrove::ui_texts

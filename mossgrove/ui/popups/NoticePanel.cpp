@@ -5,6 +5,7 @@
 
 #include "api/ApiService.h"
 #include "core/Singleton.h"
+#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -140,7 +141,7 @@ void NoticePanel::SendNoticeRequest() {
     // Nothing in the panel changes with the reply. The request logs its own failure; a refusal is logged
     // here, so that neither passes unseen.
     auto answered = [](const NoticeReply& reply) {
-        if (!reply.success) engine::Log::Warning(std::string(texts::kNoticeRefused) + reply.message);
+        if (!reply.success) engine::Log::Warning(FormatText(texts::kNoticeRefused, {reply.message}));
     };
     auto failed = [](const std::string&) {};
     StartCoroutine(api->NoticeRoutine(std::move(answered), std::move(failed)));

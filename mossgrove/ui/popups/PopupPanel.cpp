@@ -39,7 +39,7 @@ void PopupPanel::Open() {
     else
         engine::Log::Info(ui_texts::kPopupPanelNoAds, this);
     if (!panel) {
-        engine::Log::Warning(ui_texts::kPopupPanelNoPanel, this);
+        engine::Log::Warning(ui_texts::kPopupNoPanel, this);
         return;
     }
     panel->transform()->SetLocalScale(engine::Vector3::zero());
@@ -56,7 +56,7 @@ void PopupPanel::Open() {
 void PopupPanel::Close() {
     if (busyOverlay) busyOverlay->Hide(this);
     if (!panel) {
-        engine::Log::Warning(ui_texts::kPopupPanelNoPanel, this);
+        engine::Log::Warning(ui_texts::kPopupNoPanel, this);
         return;
     }
     UiEffects::AnimateScaleOut(panel->transform(), kPopSeconds, HideCapturedPopupObject(panel));

@@ -9,18 +9,19 @@ namespace mossgrove::ui_texts {
 
 // The child of a player slot that carries its FlipCard.
 inline constexpr std::string_view kSlotCardChild = "Card";
-inline constexpr std::string_view kPopupPanelNoPanel = "Feed popup: no panel";
-inline constexpr std::string_view kPopupPanelNoAds = "Feed popup: no ads manager; opening without it";
-inline constexpr std::string_view kPopupPanelNoFeedList = "Feed popup: no feed list to reload";
+// Logged by the feed popup and the quantity popup.
+inline constexpr std::string_view kPopupNoPanel = "no panel";
+inline constexpr std::string_view kPopupPanelNoAds = "no ads manager; opening without it";
+inline constexpr std::string_view kPopupPanelNoFeedList = "no feed list to reload";
 // The real-time event that carries a typed code as its one argument (a JSON string).
 inline constexpr std::string_view kCodeEvent = "redeemCode";
 // Typed codes are secrets of the player: only their length in characters is ever logged.
-inline constexpr std::string_view kKeypadTyped = "Keypad: {} characters typed";
-inline constexpr std::string_view kCodeSubmitted = "Code entry: sending a code of {} characters";
-inline constexpr std::string_view kCodeNoSocket = "Code entry: no socket manager; the code is not sent";
-inline constexpr std::string_view kMessageNull = "Message popup: no message to show";
-inline constexpr std::string_view kMessageNoLabels = "Message popup: no message panel or labels";
-inline constexpr std::string_view kEntryNoPanel = "Code entry: no entry panel";
+inline constexpr std::string_view kKeypadTyped = "{} characters typed";
+inline constexpr std::string_view kCodeSubmitted = "sending a code of {} characters";
+inline constexpr std::string_view kCodeNoSocket = "no socket manager; the code is not sent";
+inline constexpr std::string_view kMessageNull = "no message to show";
+inline constexpr std::string_view kMessageNoLabels = "no message panel or labels";
+inline constexpr std::string_view kEntryNoPanel = "no entry panel";
 // Notice kinds of the sign-in reply: the hide kind, the single-text kind and the three text kinds (which
 // have their own heading and detail texts; any other kind keeps the labels' texts).
 inline constexpr std::string_view kNoticeHideKind = "none";
@@ -35,9 +36,9 @@ inline constexpr std::string_view kNoticeDefaultHeading = "Notice";
 inline constexpr std::string_view kNoticeDefaultDetail = "";
 // Typed into the confirmation input (surrounding white space ignored, case-sensitive).
 inline constexpr std::string_view kNoticeConfirmWord = "CONFIRM";
-inline constexpr std::string_view kNoticeNoApi =
-    "Notice: no web service client; the confirmation is not sent";
-inline constexpr std::string_view kNoticeRefused = "Notice: the confirmation was refused: ";
+inline constexpr std::string_view kNoticeNoApi = "no web service client; the confirmation is not sent";
+// Logged without a context object (the reply callback), so it keeps its label.
+inline constexpr std::string_view kNoticeRefused = "Notice: the confirmation was refused: {}";
 
 // ---- Small scene utilities ----
 

@@ -108,7 +108,7 @@ void QuantityPopup::Reflect(engine::TypeBuilder& type) {
 // ---- Panel and quantity ----
 
 void QuantityPopup::Open() {
-    if (!panel) return engine::Log::Warning(texts::kQuantityNoPanel, this);
+    if (!panel) return engine::Log::Warning(texts::kPopupNoPanel, this);
     panel->transform()->SetLocalScale(engine::Vector3::zero());
     panel->SetActive(true);
     UiEffects::AnimateScale(panel->transform(), kPanelSeconds);
@@ -117,7 +117,7 @@ void QuantityPopup::Open() {
 
 void QuantityPopup::Close() {
     if (busyOverlay) busyOverlay->Hide(this);
-    if (!panel) return engine::Log::Warning(texts::kQuantityNoPanel, this);
+    if (!panel) return engine::Log::Warning(texts::kPopupNoPanel, this);
     UiEffects::AnimateScaleOut(panel->transform(), kPanelSeconds, [shown = panel] {
         if (shown) shown->SetActive(false);
     });
@@ -169,7 +169,7 @@ engine::Routine QuantityPopup::RequestRoutine(engine::Routine request) {
 void QuantityPopup::OnReply(const QuantityReply& reply, int number) {
     if (!reply.success) {
         ShowReplyToast(reply);
-        engine::Log::Warning(std::string(texts::kQuantityRefused) + reply.status, this);
+        engine::Log::Warning(FormatText(texts::kQuantityRefused, {reply.status}), this);
         return;
     }
     if (!countersOwner || !PlayerStore::prices) return engine::Log::Error(texts::kQuantityNoCounters, this);
@@ -182,18 +182,18 @@ void QuantityPopup::OnReply(const QuantityReply& reply, int number) {
     engine::Log::Info(FormatText(texts::kQuantityAccepted, {std::to_string(number)}), this);
     countersOwner->AddToCounter(texts::kPriceCounterKeys[texts::kSpentCounter - 1],
                                 *PriceCounter(*PlayerStore::prices, texts::kSpentCounter), -number);
-    if (reveal_) StopCoroutine(reveal_);
+    StopCoroutine(reveal_);
     reveal_ = StartCoroutine(RevealRewardsRoutine(std::move(result.outcome), std::move(result.rewards)));
 }
 
 void QuantityPopup::ShowReplyToast(const QuantityReply& reply) {
     for (std::size_t i = 0; i < std::size(texts::kQuantityStatuses); ++i)
         if (reply.status == texts::kQuantityStatuses[i]) return Toast(texts::kQuantityStatusToasts[i], false);
-    Toast(std::string(texts::kQuantityStatusPrefix) + reply.status, false);
+    Toast(FormatText(texts::kQuantityOtherStatusToast, {reply.status}), false);
 }
 
 void QuantityPopup::LogRequestError(const std::string& message) {
-    engine::Log::Error(std::string(texts::kQuantityRequestFailed) + message);
+    engine::Log::Error(FormatText(texts::kQuantityRequestFailed, {message}));
     Toast(texts::kQuantityFailedToast, true);
 }
 

@@ -94,7 +94,7 @@ void RewardClaimButton::OnDisable() {
     if (!claiming_ || gameObject()->activeInHierarchy()) return;
     claiming_ = false;
     if (button_) button_->SetInteractable(true);
-    engine::Log::Info(FormatText(ui_texts::kClaimAbandoned, {GetName()}), this);
+    engine::Log::Info(ui_texts::kClaimAbandoned, this);
 }
 
 void RewardClaimButton::OnDestroy() {
@@ -105,7 +105,7 @@ void RewardClaimButton::OnDestroy() {
 }
 
 void RewardClaimButton::OnClick() {
-    if (claiming_) return engine::Log::Info(FormatText(ui_texts::kClaimBusy, {GetName()}), this);
+    if (claiming_) return engine::Log::Info(ui_texts::kClaimBusy, this);
     if (hint) hint->ResetState();
     if (flyer && target && button_) {
         button_->SetInteractable(false);
@@ -118,7 +118,7 @@ void RewardClaimButton::OnClick() {
         }
         return;
     }
-    engine::Log::Warning(FormatText(ui_texts::kClaimMissingParts, {GetName()}), this);
+    engine::Log::Warning(ui_texts::kClaimMissingParts, this);
     if (hint) hint->Begin();
 }
 
@@ -126,7 +126,7 @@ engine::Routine RewardClaimButton::ClaimRoutine() {
     claiming_ = true;
     ApiService* service = api ? api.Get() : ApiService::Instance();
     if (!service) {
-        engine::Log::Error(std::string(ui_texts::kClaimNoService), this);
+        engine::Log::Error(ui_texts::kClaimNoService, this);
         FailureTail();
         co_return;
     }
@@ -146,15 +146,14 @@ engine::Routine RewardClaimButton::ClaimRoutine() {
     if (!state->done) state->error = ui_texts::kClaimUnanswered;
 
     if (!state->error.empty()) {
-        engine::Log::Error(std::string(ui_texts::kClaimFailed) + state->error, this);
+        engine::Log::Error(FormatText(ui_texts::kClaimFailed, {state->error}), this);
         FailureTail();
         co_return;
     }
     if (!state->reply || !state->reply->success) {
-        engine::Log::Warning(
-            std::string(ui_texts::kClaimRefused) +
-                (state->reply ? state->reply->message : std::string(ui_texts::kClaimNoReply)),
-            this);
+        engine::Log::Warning(FormatText(ui_texts::kClaimRefused,
+                                        {state->reply ? state->reply->message : ui_texts::kClaimNoReply}),
+                             this);
         FailureTail();
         co_return;
     }
@@ -177,7 +176,7 @@ engine::Routine RewardClaimButton::ClaimRoutine() {
             view->RefreshAll();
         }
     } else {
-        engine::Log::Warning(std::string(ui_texts::kClaimNoSlotsView), this);
+        engine::Log::Warning(ui_texts::kClaimNoSlotsView, this);
     }
 
     if (button_) {

@@ -59,12 +59,12 @@ void RewardSequence::Awake() {
 }
 
 void RewardSequence::StartReveal(bool withFadeIn) {
-    if (reveal_) StopCoroutine(reveal_);
+    StopCoroutine(reveal_);
     reveal_ = StartCoroutine(NewSequenceRoutine(withFadeIn));
 }
 
 void RewardSequence::LogWithPrefixLambda(const std::string& message) {
-    engine::Log::Error(std::string(texts::kSequenceRequestFailed) + message);
+    engine::Log::Error(FormatText(texts::kSequenceRequestFailed, {message}));
 }
 
 engine::Routine RewardSequence::NewFadeRoutine(engine::TextMeshProUGUI* label, std::string text,

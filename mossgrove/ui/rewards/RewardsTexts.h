@@ -13,21 +13,19 @@ inline constexpr std::string_view kRewardClaimPath = "counters/claim";
 // Counter keys 8 and 9 of the claim button (keys 1 to 7 are core_texts::kCounterKey1 to 7).
 inline constexpr std::string_view kCounterKey8 = "ribbons";
 inline constexpr std::string_view kCounterKey9 = "pebbles";
-inline constexpr std::string_view kClaimMissingParts =
-    "Reward claim: '{}' needs a flyer, a target and a button; nothing sent";
-inline constexpr std::string_view kClaimBusy = "Reward claim: '{}' is still claiming; click ignored";
-inline constexpr std::string_view kClaimNoService = "Reward claim: no web API service; nothing sent";
-inline constexpr std::string_view kClaimFailed = "Reward claim failed: ";  // + the error text
+inline constexpr std::string_view kClaimMissingParts = "needs a flyer, a target and a button; nothing sent";
+inline constexpr std::string_view kClaimBusy = "still claiming; click ignored";
+inline constexpr std::string_view kClaimNoService = "no web API service; nothing sent";
+inline constexpr std::string_view kClaimFailed = "claim failed: {}";  // the error text
 inline constexpr std::string_view kClaimUnanswered = "the request ended without an answer";
-inline constexpr std::string_view kClaimRefused = "Reward claim refused: ";  // + the reply's message
+inline constexpr std::string_view kClaimRefused = "claim refused: {}";  // the reply's message
 inline constexpr std::string_view kClaimNoReply = "no reply";
-inline constexpr std::string_view kClaimGranted = "Reward claim: '{}' granted {}";
+inline constexpr std::string_view kClaimGranted = "'{}' granted {}";  // the counter key, the amount
 inline constexpr std::string_view kClaimNoSlotsView =
-    "Reward claim: no upgrade-slots view or slot record; the grant is credited without the slot update";
+    "no upgrade-slots view or slot record; the grant is credited without the slot update";
 inline constexpr std::string_view kClaimNoController =
-    "Reward claim: no online controller; {} of '{}' could not be credited";
-inline constexpr std::string_view kClaimAbandoned =
-    "Reward claim: '{}' was hidden during its request; the button is usable again";
+    "no online controller; {} of '{}' could not be credited";
+inline constexpr std::string_view kClaimAbandoned = "hidden during its request; the button is usable again";
 
 // ---- Reward labels and tab items ----
 
@@ -38,10 +36,10 @@ inline constexpr std::string_view kRewardKinds[8] = {"coins",    "helper-1",   "
 // A tab entry in this state shows its two lines; any other state (letter case counts) shows the alternate
 // part.
 inline constexpr std::string_view kTabEntryShownState = "sent";
-inline constexpr std::string_view kRewardLabelNoText = "Reward label: no amount text";
-inline constexpr std::string_view kRewardLabelNoImage = "Reward label: no icon image";
-inline constexpr std::string_view kRewardLabelNoSprite = "Reward label: no sprite for reward kind '{}'";
-inline constexpr std::string_view kTabItemMissingPart = "Tab item: a text or the alternate part is not set";
+inline constexpr std::string_view kRewardLabelNoText = "no amount text";
+inline constexpr std::string_view kRewardLabelNoImage = "no icon image";
+inline constexpr std::string_view kRewardLabelNoSprite = "no sprite for reward kind '{}'";
+inline constexpr std::string_view kTabItemMissingPart = "a text or the alternate part is not set";
 
 // ---- Quantity popup ----
 
@@ -52,40 +50,41 @@ inline constexpr std::string_view kPriceCounterKeys[9] = {"coins",      "helper-
                                                           "targeted-2", "quantity", "named-helper"};
 inline constexpr int kSpentCounter = 8;
 inline constexpr int kQuantityRevealCue = 64;
-// The service's refusal statuses, each with its toast; any other status is shown after the prefix.
+// The service's refusal statuses, each with its toast; any other status is shown in
+// kQuantityOtherStatusToast.
 inline constexpr std::string_view kQuantityStatuses[3] = {"not-enough", "limit-reached", "closed"};
 inline constexpr std::string_view kQuantityStatusToasts[3] = {"You do not have enough to open that many.",
                                                               "You have reached today's limit.",
                                                               "This offer is closed right now."};
-inline constexpr std::string_view kQuantityStatusPrefix = "Could not open: ";
+inline constexpr std::string_view kQuantityOtherStatusToast = "Could not open: {}";
 inline constexpr std::string_view kQuantityFailedToast = "Could not reach the service. Nothing was spent.";
-inline constexpr std::string_view kQuantityAccepted = "Quantity popup: {} accepted";
-inline constexpr std::string_view kQuantityRefused = "Quantity popup: refused: ";
-inline constexpr std::string_view kQuantityRequestFailed = "Quantity popup: request failed: ";
+inline constexpr std::string_view kQuantityAccepted = "{} accepted";
+inline constexpr std::string_view kQuantityRefused = "refused: {}";  // the reply's status
+// Logged by a static routine, so it keeps its label.
+inline constexpr std::string_view kQuantityRequestFailed = "Quantity popup: request failed: {}";
 inline constexpr std::string_view kQuantityNoResult =
-    "Quantity popup: the service accepted {} but sent no readable result; nothing was changed";
+    "the service accepted {} but sent no readable result; nothing was changed";
 inline constexpr std::string_view kQuantityNoCounters =
-    "Quantity popup: no counters owner or price record; the reply was not applied";
-inline constexpr std::string_view kQuantityBusy = "Quantity popup: a request is already under way";
-inline constexpr std::string_view kQuantityNoService = "Quantity popup: no web API client";
-inline constexpr std::string_view kQuantityNoPanel = "Quantity popup: no panel";
-inline constexpr std::string_view kQuantityNoClaimButton = "Quantity popup: no claim button";
-inline constexpr std::string_view kQuantityNoOutcomePrefab = "Quantity popup: no outcome prefab or container";
-inline constexpr std::string_view kQuantityNoRewardPrefab = "Quantity popup: no reward prefab or container";
-inline constexpr std::string_view kQuantityNoParameter = "Quantity popup: the result animator has no '{}'";
-inline constexpr std::string_view kQuantitySkippedReward =
-    "Quantity popup: reward '{}' of {} matches no counter";
+    "no counters owner or price record; the reply was not applied";
+inline constexpr std::string_view kQuantityBusy = "a request is already under way";
+inline constexpr std::string_view kQuantityNoService = "no web API client";
+inline constexpr std::string_view kQuantityNoClaimButton = "no claim button";
+inline constexpr std::string_view kQuantityNoOutcomePrefab = "no outcome prefab or container";
+inline constexpr std::string_view kQuantityNoRewardPrefab = "no reward prefab or container";
+inline constexpr std::string_view kQuantityNoParameter = "the result animator has no '{}'";
+inline constexpr std::string_view kQuantitySkippedReward = "reward '{}' of {} matches no counter";
 inline constexpr std::string_view kQuantityNoResultToast =
     "The result could not be shown. Your items update at the next refresh.";
-inline constexpr std::string_view kQuantityClaimed = "Quantity popup: the rewards are already claimed";
-inline constexpr std::string_view kQuantityCarried = "Quantity popup: {} unclaimed rewards carried over";
+inline constexpr std::string_view kQuantityClaimed = "the rewards are already claimed";
+inline constexpr std::string_view kQuantityCarried = "{} unclaimed rewards carried over";
 
 // ---- Reward sequence ----
 
-inline constexpr std::string_view kSequenceBadKind = "Reward sequence: no pictures for kind {}";
-inline constexpr std::string_view kSequenceStep = "Reward sequence: step {}";
-inline constexpr std::string_view kSequenceBadStep = "Reward sequence: step {} has no entry ({} entries)";
-inline constexpr std::string_view kSequenceMissingPart = "Reward sequence: a reveal part is not set";
-inline constexpr std::string_view kSequenceRequestFailed = "Reward sequence: request failed: ";
+inline constexpr std::string_view kSequenceBadKind = "no pictures for kind {}";
+inline constexpr std::string_view kSequenceStep = "step {}";
+inline constexpr std::string_view kSequenceBadStep = "step {} has no entry ({} entries)";
+inline constexpr std::string_view kSequenceMissingPart = "a reveal part is not set";
+// Logged by a static routine, so it keeps its label.
+inline constexpr std::string_view kSequenceRequestFailed = "Reward sequence: request failed: {}";
 
 }  // namespace mossgrove::ui_texts

@@ -90,7 +90,7 @@ void ThresholdColorLabel::SetValue(std::int64_t ms) {
         engine::Log::Warning(FormatText(texts::kLatencyNoText, {std::to_string(ms)}), this);
         return;
     }
-    latencyText->SetText(std::to_string(ms) + std::string(texts::kLatencySuffix));
+    latencyText->SetText(FormatText(texts::kLatencyShown, {std::to_string(ms)}));
     latencyText->SetColor(ColourFor(ms));
 }
 

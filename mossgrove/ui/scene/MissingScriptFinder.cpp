@@ -20,7 +20,7 @@ int MissingScriptFinder::FindMissingScripts() {
         if (!object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
             if (component) continue;
-            engine::Log::Warning(std::string(ui_texts::kMissingScript) + object->GetName(), object);
+            engine::Log::Warning(ui_texts::kMissingScript, object);
             ++found;
         }
     }

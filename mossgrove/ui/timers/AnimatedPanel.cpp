@@ -38,11 +38,11 @@ void AnimatedPanel::Reflect(engine::TypeBuilder& type) {
 }
 
 void AnimatedPanel::Awake() {
-    if (!warningImage) engine::Log::Warning(FormatText(ui_texts::kPanelNoWarningImage, {GetName()}), this);
+    if (!warningImage) engine::Log::Warning(ui_texts::kPanelNoWarningImage, this);
 }
 
 void AnimatedPanel::RestartTimer() {
-    if (runningRoutine) StopCoroutine(runningRoutine);
+    StopCoroutine(runningRoutine);
     engine::Log::Info(
         FormatText(ui_texts::kPanelRestart, {engine::Dump(engine::Json(duration)), Missing(onElapsed)}),
         this);
@@ -51,7 +51,7 @@ void AnimatedPanel::RestartTimer() {
 
 engine::Routine AnimatedPanel::TimerRoutine() {
     if (!fillImage) {
-        engine::Log::Error(FormatText(ui_texts::kPanelNoFill, {GetName()}), this);
+        engine::Log::Error(ui_texts::kTimerNoFill, this);
         co_return;
     }
     // Shared with the drain's hooks, which may outlive this routine's frame.
@@ -71,7 +71,7 @@ engine::Routine AnimatedPanel::TimerRoutine() {
                                 .OnComplete([emptied] { *emptied = true; });
     co_await drain;
     if (!*emptied) {
-        engine::Log::Info(std::string(ui_texts::kPanelStopped), this);
+        engine::Log::Info(ui_texts::kPanelStopped, this);
         co_return;
     }
     engine::Log::Info(FormatText(ui_texts::kPanelElapsed, {Missing(onElapsed)}), this);
@@ -86,7 +86,7 @@ void AnimatedPanel::OnWarning() {
 
 void AnimatedPanel::SwingUsableButtons() {
     RoundStateView* round = RoundStateView::Instance();
-    if (!round) return engine::Log::Warning(std::string(ui_texts::kPanelNoRoundView), this);
+    if (!round) return engine::Log::Warning(ui_texts::kPanelNoRoundView, this);
     for (SwingAnimator* swing : swingRoot->GetComponentsInChildren<SwingAnimator>(true)) {
         engine::Button* button = swing->gameObject()->GetComponent<engine::Button>();
         if (!button) continue;

@@ -1,6 +1,5 @@
 #include "ui/timers/CountdownFill.h"
 
-#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/tween/UiShortcuts.h"
@@ -26,7 +25,7 @@ void CountdownFill::OnDestroy() {
 
 bool CountdownFill::HasFill() {
     if (fillImage) return true;
-    engine::Log::Error(FormatText(ui_texts::kCountdownNoFill, {GetName()}), this);
+    engine::Log::Error(ui_texts::kTimerNoFill, this);
     return false;
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/TextFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
@@ -33,22 +32,22 @@ void TimedRevealWidget::Reflect(engine::TypeBuilder& type) {
 
 void TimedRevealWidget::Begin() {
     if (!secondElement || !pulseTarget) {
-        engine::Log::Error(FormatText(ui_texts::kRevealNoTargets, {GetName()}), this);
+        engine::Log::Error(ui_texts::kRevealNoTargets, this);
         return;
     }
     if (!pulseRoutine_.IsRunning()) {
         if (gameObject()->activeInHierarchy())
             pulseRoutine_ = StartCoroutine(PulseRoutine());
         else
-            engine::Log::Warning(FormatText(ui_texts::kRevealInactive, {GetName()}), this);
+            engine::Log::Warning(ui_texts::kRevealInactive, this);
     }
     Show(shownPart.Get());
 }
 
 void TimedRevealWidget::ResetState() {
-    if (extraRoutine) StopCoroutine(extraRoutine);
+    StopCoroutine(extraRoutine);
     extraRoutine = {};
-    if (pulseRoutine_) StopCoroutine(pulseRoutine_);
+    StopCoroutine(pulseRoutine_);
     pulseRoutine_ = {};
     Show(pulseTarget.Get());
     Show(secondElement.Get());

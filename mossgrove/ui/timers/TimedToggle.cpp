@@ -27,16 +27,16 @@ void TimedToggle::OnDestroy() {
 
 void TimedToggle::ShowOpaque() {
     gameObject()->SetActive(true);
-    if (!fillImage) return engine::Log::Error(FormatText(ui_texts::kToggleNoFill, {GetName()}), this);
+    if (!fillImage) return engine::Log::Error(ui_texts::kTimerNoFill, this);
     engine::DOKill(fillImage.Get());
     fillImage->SetColor(fillImage->color().WithAlpha(1));
     fillImage->SetFillAmount(1);
 }
 
 void TimedToggle::Restart() {
-    if (runningRoutine) StopCoroutine(runningRoutine);
+    StopCoroutine(runningRoutine);
     drain_.Kill();
-    engine::Log::Info(std::string(ui_texts::kToggleRestart) + engine::Dump(engine::Json(duration)), this);
+    engine::Log::Info(FormatText(ui_texts::kToggleRestart, {engine::Dump(engine::Json(duration))}), this);
     runningRoutine = StartCoroutine(CountdownRoutine());
 }
 
@@ -45,7 +45,7 @@ engine::Routine TimedToggle::CountdownRoutine() {
         fillImage->SetFillAmount(1);
         drain_ = engine::DOFillAmount(fillImage.Get(), 0.0f, duration).SetEase(engine::Ease::Linear);
     } else {
-        engine::Log::Error(FormatText(ui_texts::kToggleNoFill, {GetName()}), this);
+        engine::Log::Error(ui_texts::kTimerNoFill, this);
     }
     co_await engine::WaitForSeconds{duration};
     if (onElapsed) onElapsed();

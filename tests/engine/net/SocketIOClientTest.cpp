@@ -191,6 +191,57 @@ TEST_F(SocketIOClientTest, MalformedAndUnsupportedPacketsAreLoggedOnceAndIgnored
     EXPECT_EQ(recorder_.Disconnects().size(), 0u);
 }
 
+// WebSocket framing a socket.io server may use although socket.io itself does not: a message in fragments,
+// with a ping between them.
+TEST_F(SocketIOClientTest, AFragmentedMessageArrivesWholeAndPingsAreAnswered) {
+    auto client = ConnectedClient();
+    peer_.Post("/raw", {{"fragments", {"42[\"pieces\",", "\"a\",", "2]"}}});
+    Sync();
+    ASSERT_EQ(recorder_.Events("pieces").size(), 1u);
+    EXPECT_EQ(recorder_.Events("pieces")[0], Json::array({"a", 2}));
+    EXPECT_TRUE(WaitFor([&] { return peer_.Post("/raw").at("pongs").get<int>() == 1; }));
+    EXPECT_TRUE(client->Connected());
+}
+
+// socket.io writes half of an astral character as a lone escape; the event keeps its other arguments.
+TEST_F(SocketIOClientTest, LoneSurrogateEscapesArriveAsReplacementCharacters) {
+    struct Case {
+        const char* json;  // the string's JSON text, between its quotes
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {R"(a\ud83db)", "a\xEF\xBF\xBD" "b"},                        // lone high
+        {R"(\ude00)", "\xEF\xBF\xBD"},                                // lone low
+        {R"(\ude00\ud83d)", "\xEF\xBF\xBD\xEF\xBF\xBD"},              // reversed pair
+        {R"(x\ud83d)", "x\xEF\xBF\xBD"},                              // high at the very end
+        {R"(\ud83d\ud83d\ude00)", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},     // high, then a whole pair
+        {R"(\\ud83d)", "\\ud83d"},                                     // an escaped backslash, no escape
+    };
+    auto client = ConnectedClient();
+    LogCapture log;
+    for (const auto& c : cases)
+        peer_.Post("/raw", {{"packet", std::string("2[\"text\",\"") + c.json + "\",7]"}});
+    Sync();
+    auto events = recorder_.Events("text");
+    ASSERT_EQ(events.size(), std::size(cases));
+    for (std::size_t i = 0; i < events.size(); ++i)
+        EXPECT_EQ(events[i], Json::array({cases[i].utf8, 7})) << cases[i].json;
+    EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
+}
+
+// The task reports the write to the socket, never the server's reading: a server that stops reading and
+// drops the connection loses an event whose task succeeded.
+TEST_F(SocketIOClientTest, SentMeansWrittenToTheSocketNotReceived) {
+    auto client = ConnectedClient();
+    peer_.Post("/pause");
+    auto written = client->Emit("unread", Json::array({1}));
+    ASSERT_TRUE(written.Wait(10s));
+    EXPECT_TRUE(written.IsCompletedSuccessfully()) << written.Error();
+    peer_.Post("/drop", {{"mode", "destroy"}});
+    ASSERT_TRUE(recorder_.WaitDisconnects(1));
+    EXPECT_TRUE(Received().empty());
+}
+
 TEST_F(SocketIOClientTest, AnOversizedFrameEndsTheConnectionWhichThenReturns) {
     auto client = ConnectedClient();
     ServerEmit("huge", Json::array({std::string(17u << 20, 'x')}));
@@ -209,6 +260,36 @@ TEST_F(SocketIOClientTest, AnInvalidAddressIsReportedOnConnect) {
         ASSERT_TRUE(recorder.WaitErrors(1)) << url;
         EXPECT_NE(recorder.Errors()[0].text.find(texts::kLogBadUrl), std::string::npos) << url;
     }
+}
+
+// A server with socket.io's usual frame limit (maxHttpBufferSize 1e6 bytes).
+class SocketIOFrameLimitTest : public SocketIOTest {
+protected:
+    SocketIOFrameLimitTest() : SocketIOTest({"--max-http-buffer-size", "1000000"}) {}
+};
+
+TEST_F(SocketIOFrameLimitTest, AnEmitOverTheLimitFaultsAtOnceAndTheConnectionStays) {
+    auto client = ConnectedClient();
+    constexpr std::size_t kFrameOverhead = 12;  // 42["big","..."]
+    const std::string atLimit(SocketIOOptions{}.maxOutgoingFrameSize - kFrameOverhead, 'x');
+    LogCapture log;
+
+    auto over = client->Emit("big", Json::array({atLimit + "x"}));
+    ASSERT_TRUE(over.IsCompleted());
+    EXPECT_TRUE(over.IsFaulted());
+    EXPECT_EQ(over.Error(), texts::kFrameTooLarge);
+    ASSERT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.Entries(LogLevel::Warning)[0].text.find(texts::kLogFrameTooLarge), std::string::npos);
+
+    auto fits = client->Emit("big", Json::array({atLimit}));  // exactly the server's limit
+    auto after = client->Emit("after", Json::array({1}));
+    ASSERT_TRUE(after.Wait(10s));
+    EXPECT_TRUE(fits.IsCompletedSuccessfully()) << fits.Error();
+    ASSERT_TRUE(WaitFor([&] { return Received().size() == 2; }));
+    EXPECT_EQ(Received()[0]["args"][0].get<std::string>().size(), atLimit.size());
+    EXPECT_EQ(Received()[1]["event"], "after");
+    EXPECT_TRUE(client->Connected());
+    EXPECT_TRUE(recorder_.Disconnects().empty());
 }
 
 class SocketIOSecureTest : public SocketIOTest {

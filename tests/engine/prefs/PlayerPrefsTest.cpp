@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -31,6 +32,17 @@ std::vector<fs::path> FolderEntries(const fs::path& folder) {
     std::sort(entries.begin(), entries.end());
     return entries;
 }
+
+// Turns secure_delete off on every new connection while it lives, as on a build whose default is off.
+int SecureDeleteOff(sqlite3* db, char**, const sqlite3_api_routines*) {
+    return sqlite3_exec(db, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr);
+}
+struct SecureDeleteOffByDefault {
+    SecureDeleteOffByDefault() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&SecureDeleteOff)); }
+    ~SecureDeleteOffByDefault() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&SecureDeleteOff));
+    }
+};
 
 }  // namespace
 
@@ -209,4 +221,97 @@ TEST_F(PrefsTest, AFolderThatCannotBeMadeLeavesValuesInMemoryWithOneError) {
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetInt("k"), 3);
     EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(PrefsTest, AStoreThatMayNotBeWrittenIsReadAndOnlyItsSavesFailWithOneLine) {
+    const fs::path file = temp_.path() / prefs_texts::kStoreFileName;
+    ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    PlayerPrefs::SetString("accessToken", "tw2:kept");
+    PlayerPrefs::SetInt("level", 4);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(temp_.path().c_str(), 0755), 0);
+    const std::string before = prefs_test::ReadFile(file);
+
+    LogCapture log;
+    {
+        prefs_test::AsOtherUser other;
+        EXPECT_TRUE(PlayerPrefs::Open(temp_.path()));
+        EXPECT_EQ(PlayerPrefs::GetString("accessToken"), "tw2:kept");
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+        PlayerPrefs::SetInt("level", 5);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 5);  // kept in memory
+        PlayerPrefs::Close();
+    }
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.Entries()[0].text.find(prefs_texts::kStoreReadOnly), 0u) << log.Entries()[0].text;
+    EXPECT_EQ(prefs_test::ReadFile(file), before);
+    EXPECT_EQ(FolderEntries(temp_.path()), std::vector<fs::path>{prefs_texts::kStoreFileName});
+}
+
+TEST_F(PrefsTest, AnIntactStoreThatCannotBeOpenedIsLeftWhereItIs) {
+    const fs::path file = temp_.path() / prefs_texts::kStoreFileName;
+    const fs::path journal = file.string() + "-journal";
+    struct Case {
+        const char* name;
+        bool needsRoot;
+        void (*plant)(const fs::path& journal);
+    };
+    const Case cases[] = {
+        // Private to root while the store is used by another user: SQLite cannot open it.
+        {"a leftover journal of another user", true,
+         [](const fs::path& j) {
+             prefs_test::WriteFile(j, std::string(4096, 'j'));
+             ::chmod(j.c_str(), 0600);
+         }},
+        {"a journal that is a folder", false, [](const fs::path& j) { fs::create_directory(j); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && !prefs_test::AsOtherUser::Root()) continue;
+        fs::remove_all(file);
+        fs::remove_all(journal);
+        ASSERT_EQ(::chmod(temp_.path().c_str(), 0777), 0);
+        {
+            prefs_test::AsOtherUser other;  // the store is that user's own
+            ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+            PlayerPrefs::SetInt("level", 4);
+            ASSERT_TRUE(PlayerPrefs::Save());
+            PlayerPrefs::Close();
+        }
+        c.plant(journal);
+        const std::string before = prefs_test::ReadFile(file);
+
+        prefs_test::AsOtherUser other;
+        LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::Open(temp_.path()));
+        ASSERT_EQ(log.Entries().size(), 1u);
+        const std::string line = log.Entries()[0].text;
+        EXPECT_EQ(line.find(prefs_texts::kStoreUnusable), 0u) << line;
+        EXPECT_EQ(line.find("not an error"), std::string::npos) << line;
+        EXPECT_EQ(prefs_test::ReadFile(file), before);  // neither moved nor rewritten
+        EXPECT_EQ(FolderEntries(temp_.path()).size(), 2u);
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, ReplacedValuesAreOverwrittenInTheFileWhateverSQLitesDefault) {
+    const fs::path file = temp_.path() / prefs_texts::kStoreFileName;
+    const std::string plain = "plain-secret-" + std::string(1500, 'p');
+    SecureDeleteOffByDefault off;
+    ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    PlayerPrefs::SetString("accessToken", plain);
+    PlayerPrefs::SetInt("level", 4);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetString("accessToken", "tw2:sealed");  // sealed in place
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    const std::string bytes = prefs_test::ReadFile(file);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.find("plain-secret-"), std::string::npos);
+    EXPECT_EQ(bytes.find(std::string(64, 'p')), std::string::npos);
 }

@@ -3,6 +3,8 @@
 // their defaults around each test (both are process-wide).
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +31,26 @@ protected:
     }
 
     TempFolder temp_{"ternwick-prefs"};
+};
+
+// While it lives, this thread reaches files as another user when the test runs as root (for whom no file is
+// read-only); for any other user it changes nothing, and the file modes alone do the work.
+class AsOtherUser {
+public:
+    static constexpr uid_t kId = 65534;
+    static bool Root() { return ::geteuid() == 0; }
+    AsOtherUser() {
+        if (!Root()) return;
+        ::setfsgid(kId);
+        ::setfsuid(kId);
+    }
+    ~AsOtherUser() {
+        if (!Root()) return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    AsOtherUser(const AsOtherUser&) = delete;
+    AsOtherUser& operator=(const AsOtherUser&) = delete;
 };
 
 inline std::string ReadFile(const fs::path& path) {

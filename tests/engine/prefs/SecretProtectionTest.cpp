@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSecret = "eyJhbGciOiJIUzI1NiJ9.secret-token";
+constexpr const char* kName = "refreshToken";
 
 bool LogMentions(const LogCapture& log, std::string_view text) {
     for (const auto& entry : log.Entries()) {
@@ -40,19 +41,20 @@ protected:
 
 TEST_F(SecretProtectionTest, RoundTripsWithAFreshNonceEachTime) {
     LogCapture log;
-    const std::string first = SecretProtection::Protect(kSecret);
-    const std::string second = SecretProtection::Protect(kSecret);
+    const std::string first = SecretProtection::Protect(kName, kSecret);
+    const std::string second = SecretProtection::Protect(kName, kSecret);
     EXPECT_NE(first, second);
     for (const auto& stored : {first, second}) {
         EXPECT_TRUE(SecretProtection::IsProtected(stored));
         EXPECT_EQ(stored.find("secret-token"), std::string::npos);
-        auto read = SecretProtection::Unprotect(stored);
+        auto read = SecretProtection::Unprotect(kName, stored);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->text, kSecret);
         EXPECT_TRUE(read->wasProtected);
+        EXPECT_TRUE(read->current);
     }
     for (const std::string& plain : {std::string(), std::string("a\0b", 3), std::string(5000, 'q')}) {
-        auto read = SecretProtection::Unprotect(SecretProtection::Protect(plain));
+        auto read = SecretProtection::Unprotect(kName, SecretProtection::Protect(kName, plain));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->text, plain);
     }
@@ -60,7 +62,7 @@ TEST_F(SecretProtectionTest, RoundTripsWithAFreshNonceEachTime) {
 }
 
 TEST_F(SecretProtectionTest, TheKeyFileIsPrivateAndOutlivesTheProcessKey) {
-    const std::string stored = SecretProtection::Protect(kSecret);
+    const std::string stored = SecretProtection::Protect(kName, kSecret);
     struct stat info {};
     ASSERT_EQ(::stat(keyFile_.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -73,12 +75,12 @@ TEST_F(SecretProtectionTest, TheKeyFileIsPrivateAndOutlivesTheProcessKey) {
     const std::string key = prefs_test::ReadFile(keyFile_);
     SecretProtection::UseKeyFile(temp_.path() / "other.key");
     LogCapture log;
-    EXPECT_FALSE(SecretProtection::Unprotect(stored));  // another key
+    EXPECT_FALSE(SecretProtection::Unprotect(kName, stored));  // another key
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
 
     SecretProtection::UseKeyFile(keyFile_);  // read back from the file, not regenerated
-    auto read = SecretProtection::Unprotect(stored);
+    auto read = SecretProtection::Unprotect(kName, stored);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->text, kSecret);
     EXPECT_EQ(prefs_test::ReadFile(keyFile_), key);
@@ -87,17 +89,18 @@ TEST_F(SecretProtectionTest, TheKeyFileIsPrivateAndOutlivesTheProcessKey) {
 TEST_F(SecretProtectionTest, PlainValuesFromBeforeProtectionReadAsTheyAre) {
     LogCapture log;
     for (const char* legacy : {kSecret, "", "tw1", "TW1:abc", " tw1:abc"}) {
-        auto read = SecretProtection::Unprotect(legacy);
+        auto read = SecretProtection::Unprotect(kName, legacy);
         ASSERT_TRUE(read) << legacy;
         EXPECT_EQ(read->text, legacy);
         EXPECT_FALSE(read->wasProtected);
+        EXPECT_FALSE(read->current);
     }
     EXPECT_TRUE(log.Entries().empty());
     EXPECT_FALSE(fs::exists(keyFile_));  // reading plain values needs no key
 }
 
 TEST_F(SecretProtectionTest, ATamperedValueGivesNothingAndOneWarningWithoutTheValue) {
-    const std::string stored = SecretProtection::Protect(kSecret);
+    const std::string stored = SecretProtection::Protect(kName, kSecret);
     std::string flipped = stored;
     flipped[stored.size() / 2] = flipped[stored.size() / 2] == 'A' ? 'B' : 'A';
     const std::string cases[] = {
@@ -110,7 +113,7 @@ TEST_F(SecretProtectionTest, ATamperedValueGivesNothingAndOneWarningWithoutTheVa
     };
     for (const auto& bad : cases) {
         LogCapture log;
-        EXPECT_FALSE(SecretProtection::Unprotect(bad)) << bad;
+        EXPECT_FALSE(SecretProtection::Unprotect(kName, bad)) << bad;
         ASSERT_EQ(log.Entries().size(), 1u) << bad;
         EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
         if (bad.size() > 4) {
@@ -140,11 +143,11 @@ TEST_F(SecretProtectionTest, AKeyFileOfTheWrongModeOrSizeIsAnErrorOnceAndIsKept)
         SecretProtection::UseKeyFile(file);
 
         LogCapture log;
-        EXPECT_EQ(SecretProtection::Protect(kSecret), "");
-        EXPECT_EQ(SecretProtection::Protect(kSecret), "");
+        EXPECT_EQ(SecretProtection::Protect(kName, kSecret), "");
+        EXPECT_EQ(SecretProtection::Protect(kName, kSecret), "");
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_EQ(log.Errors()[0].text.find(prefs_texts::kKeyUnusable), 0u);
-        EXPECT_FALSE(SecretProtection::Unprotect("tw1:" + std::string(60, 'A')));
+        EXPECT_FALSE(SecretProtection::Unprotect(kName, "tw1:" + std::string(60, 'A')));
         EXPECT_EQ(log.Errors().size(), 1u);
         EXPECT_EQ(prefs_test::ReadFile(file), c.bytes);
         struct stat info {};
@@ -162,7 +165,7 @@ TEST_F(SecretProtectionTest, AKeyFileThatIsALinkOrAFolderIsRefused) {
     for (const char* name : {"link.key", "folder.key"}) {
         SecretProtection::UseKeyFile(temp_.path() / name);
         LogCapture log;
-        EXPECT_EQ(SecretProtection::Protect(kSecret), "") << name;
+        EXPECT_EQ(SecretProtection::Protect(kName, kSecret), "") << name;
         EXPECT_EQ(log.Errors().size(), 1u) << name;
     }
 }
@@ -171,13 +174,48 @@ TEST_F(SecretProtectionTest, TheDefaultKeyFileSitsBesideTheDataFolder) {
     SecretProtection::UseKeyFile({});
     ASSERT_TRUE(PlayerPrefs::Open(temp_.path() / "data"));
     EXPECT_EQ(SecretProtection::KeyFile(), temp_.path() / "data.key");
-    const std::string stored = SecretProtection::Protect(kSecret);
+    const std::string stored = SecretProtection::Protect(kName, kSecret);
     EXPECT_TRUE(fs::exists(temp_.path() / "data.key"));
     EXPECT_FALSE(fs::exists(temp_.path() / "data" / "data.key"));
     PlayerPrefs::Close();
     EXPECT_TRUE(SecretProtection::KeyFile().empty());  // the process key
     LogCapture log;
-    EXPECT_FALSE(SecretProtection::Unprotect(stored));
+    EXPECT_FALSE(SecretProtection::Unprotect(kName, stored));
     ASSERT_TRUE(PlayerPrefs::Open(temp_.path() / "data/"));
-    EXPECT_EQ(SecretProtection::Unprotect(stored)->text, kSecret);
+    EXPECT_EQ(SecretProtection::Unprotect(kName, stored)->text, kSecret);
+}
+
+TEST_F(SecretProtectionTest, ASealedValueOpensOnlyUnderTheNameItWasSealedFor) {
+    const std::string refresh = SecretProtection::Protect("refreshToken", kSecret);
+    LogCapture log;
+    for (const char* other : {"accessToken", "refreshTokenBackup", "refreshtoken", ""}) {
+        EXPECT_FALSE(SecretProtection::Unprotect(other, refresh)) << other;  // copied under another key
+    }
+    EXPECT_EQ(log.Entries().size(), 4u);
+    EXPECT_FALSE(LogMentions(log, "secret-token"));
+    auto read = SecretProtection::Unprotect("refreshToken", refresh);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text, kSecret);
+}
+
+TEST_F(SecretProtectionTest, ValuesSealedInTheOlderFormStillOpenAndAskToBeSealedAgain) {
+    // Sealed by the earlier version (secretbox, bound to no name) with this key file.
+    const fs::path file = temp_.path() / "older.key";
+    prefs_test::WriteFile(file, "0123456789abcdef0123456789abcdef");
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    SecretProtection::UseKeyFile(file);
+    const std::string older =
+        "tw1:OlHnMsUkMl6+gEDU+1uYTUmkvVe+MqoEzWLuHiYv9AzCCSjqPeRHLF/Audwsl6UVtUJiazdVvFRqyK+RLrt+K32689jUnyC/"
+        "TtxIzWe/";
+    LogCapture log;
+    auto read = SecretProtection::Unprotect(kName, older);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text, "refresh-token-sealed-by-the-older-form");
+    EXPECT_TRUE(read->wasProtected);
+    EXPECT_FALSE(read->current);
+
+    const std::string again = SecretProtection::Protect(kName, read->text);
+    EXPECT_EQ(again.rfind(prefs_texts::kProtectedPrefix, 0), 0u);
+    EXPECT_TRUE(SecretProtection::Unprotect(kName, again)->current);
+    EXPECT_TRUE(log.Entries().empty());
 }

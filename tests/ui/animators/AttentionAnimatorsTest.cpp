@@ -244,7 +244,7 @@ TEST_F(AttentionAnimators, RandomPhasePlaysTheIdleStateAtARandomPoint) {
 
     GameObject::Create("bare")->AddComponent<RandomPhaseAnimator>();
     Step();
-    EXPECT_TRUE(log.Contains("has no animator"));
+    EXPECT_TRUE(log.Contains(ui_texts::kRandomPhaseNoAnimator));
 }
 
 // The hint with a pulse target, a second element and a shown part under it.

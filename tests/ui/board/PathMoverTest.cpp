@@ -173,7 +173,7 @@ TEST_F(PathMoverTest, TooFewOrDeadWaypointsLogAndLeaveItStill) {
         EXPECT_EQ(lone->transform()->position(), Vector3(7, 7, 0)) << c.name;
         EXPECT_FALSE(lone->pathTween().IsActive()) << c.name;
         ASSERT_EQ(log.Errors().size(), 1u) << c.name << ": Play and Start log once together";
-        EXPECT_TRUE(log.Contains(ui_texts::kPathMoverTooFewSuffix)) << c.name;
+        EXPECT_TRUE(log.Contains(ui_texts::kPathMoverTooFew)) << c.name;
         EXPECT_TRUE(log.Contains(c.name)) << c.name;
     }
 }

@@ -63,8 +63,7 @@ protected:
         return shown;
     }
     std::size_t Shows(int low, int high) const {
-        std::string line = std::string(texts::kPieceMissingPrefix) + PairPieceBoard::PieceName(low, high) +
-                           std::string(texts::kPieceMissingSuffix);
+        const std::string line = FormatText(texts::kPieceMissing, {PairPieceBoard::PieceName(low, high)});
         std::size_t count = 0;
         for (const LogEntry& entry : log.Errors()) count += entry.text == line ? 1 : 0;
         return count;
@@ -143,11 +142,7 @@ TEST_F(ChosenChildrenTest, TheSpecialPairIsShownByEachDraw) {
         Parse(R"({"done": true, "held": [1], "positions": [11], "secondPairs": [11]})"), 0);
     std::size_t missingA = 0;
     for (const LogEntry& entry : log.Errors())
-        missingA += entry.text == std::string(texts::kPieceMissingPrefix) +
-                                      std::string(texts::kSpecialPieceA) +
-                                      std::string(texts::kPieceMissingSuffix)
-                        ? 1
-                        : 0;
+        missingA += entry.text == FormatText(texts::kPieceMissing, {texts::kSpecialPieceA}) ? 1 : 0;
     EXPECT_EQ(missingA, 2u);
 }
 

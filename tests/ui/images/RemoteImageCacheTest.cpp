@@ -151,7 +151,6 @@ protected:
     }
     static PeerJson Requests() { return peer_->Get("/http/requests"); }
 
-
     fs::path CacheFolder() const { return data.path() / std::string(ui_texts::kCacheFolderName); }
     std::size_t FilesIn(const fs::path& folder) const {
         if (!fs::exists(folder)) return 0;
@@ -727,6 +726,45 @@ TEST_F(RemoteImageCacheTest, AnUnusableFolderNameKeepsNothingOnDiskAndClearsNoth
     }
     EXPECT_EQ(FilesIn(data.path()), 1u);
     EXPECT_TRUE(fs::exists(outside));
+}
+
+TEST_F(RemoteImageCacheTest, WritesFollowNoLinkAtTheTemporaryNameOrInTheFoldersPlace) {
+    const fs::path victim = data.path() / "victim.txt";
+    const Bytes kept = {'k', 'e', 'e', 'p'};
+    WriteBytes(victim, kept);
+    {
+        RemoteImageCache* cache = MakeCache();
+        const fs::path file = cache->CacheFileFor(cache->PictureAddress("face.png"));
+        const fs::path temporary = file.string() + ".tmp";
+        fs::create_symlink(victim, temporary);  // planted where the download is written first
+        Serve(PicturePath("face.png"), Png(4));
+        Answers answers;
+        cache->LoadImageCached("face.png", answers.Callback(), "");
+        ASSERT_TRUE(PumpUntil([&] { return answers.count() > 0; }));
+        ASSERT_TRUE(answers.last());
+        EXPECT_EQ(ReadBytes(victim), kept);
+        EXPECT_EQ(ReadBytes(file), answers.last()->EncodeToPNG());  // stored all the same
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+
+    FreshRun();
+    const fs::path elsewhere = data.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::remove_all(CacheFolder());
+    fs::create_directory_symlink(elsewhere, CacheFolder());
+    Serve(PicturePath("face.png"), Png(6));
+    log.Clear();
+    RemoteImageCache* cache = MakeCache();
+    EXPECT_TRUE(cache->GetCacheFolder().empty());
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Contains("a link, not a folder"));
+    Answers answers;  // pictures still load; they are just not kept
+    cache->LoadImageCached("face.png", answers.Callback(), "");
+    ASSERT_TRUE(PumpUntil([&] { return answers.count() > 0; }));
+    ASSERT_TRUE(answers.last());
+    EXPECT_EQ(answers.last()->width(), 6);
+    EXPECT_EQ(FilesIn(elsewhere), 0u);
+    EXPECT_EQ(ReadBytes(victim), kept);
 }
 
 // ---- The shipped scene ----

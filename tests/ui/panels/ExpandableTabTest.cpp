@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextFormat.h"
 #include "engine/math/Quaternion.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
@@ -63,8 +64,7 @@ TEST_F(Tabs, ExpandNarrowsTheGroupAndWidensTheChosenTabOverItsDuration) {
     MakeCategoryGroup();
     EXPECT_FALSE(tabs[1]->content->activeSelf());  // hidden on wake
     tabs[1]->Expand(texts::kTabGroupCategories);
-    EXPECT_TRUE(
-        log.Contains(std::string("Tab: expand in group '") + std::string(texts::kTabGroupCategories)));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kTabExpand, {texts::kTabGroupCategories})));
     EXPECT_TRUE(tabs[1]->content->activeSelf());
     EXPECT_FALSE(tabs[0]->content->activeSelf());
     Steps(6);  // 0.1 s: half way
@@ -154,7 +154,7 @@ TEST_F(BoardTabs, ARefusalLeavesTheTabAsItWasAfterTheSiblingsNarrowed) {
     EXPECT_FLOAT_EQ(Size(Tab(1)).x, 86.0f);
     EXPECT_FALSE(Tab(1)->content->activeSelf());
     EXPECT_TRUE(log.Contains(texts::kTabBoardRefused));
-    EXPECT_TRUE(log.Contains("Action board: no reward to play for slot 1"));
+    EXPECT_TRUE(log.Contains("no reward to play for slot 1"));
 }
 
 TEST_F(BoardTabs, AGrantWidensTheTabAndPlaysTheSlotsReward) {
@@ -172,7 +172,7 @@ TEST_F(BoardTabs, TheBoardIsAskedOnlyUnderTheBoardGroupText) {
     Tab(1)->Expand("any other text");
     Steps(20);
     EXPECT_FLOAT_EQ(Size(Tab(1)).x, 280.0f);
-    EXPECT_FALSE(log.Contains("Action board"));
+    EXPECT_FALSE(log.Contains("no reward to play"));
 }
 
 TEST_F(BoardTabs, OutOfRangeSlotsAreRefused) {

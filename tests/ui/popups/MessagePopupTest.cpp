@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/LoadingOverlay.h"
+#include "core/TextFormat.h"
 #include "engine/json/Json.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -191,7 +192,7 @@ TEST_F(CodeSubmission, TheServerReceivesTheTypedCodeAsTheEventsOneArgument) {
     popup->SubmitCode();
     ASSERT_TRUE(WaitReceived(std::string(ui_texts::kCodeEvent), 1));
     EXPECT_EQ(Received(std::string(ui_texts::kCodeEvent)).at(0), PeerJson::array({kCode}));
-    EXPECT_TRUE(log.Contains("Code entry: sending a code of 8 characters"));
+    EXPECT_TRUE(log.Contains(FormatText(ui_texts::kCodeSubmitted, {"8"})));
     EXPECT_EQ(popup->entryText->text(), kCode);  // kept, and the panel stays open
     EXPECT_TRUE(popup->entryPanel->activeSelf());
 }

@@ -8,12 +8,14 @@
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
 #include "core/PlayerStore.h"
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "support/EngineTest.h"
+#include "support/PatternLead.h"
 #include "support/Peer.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"
@@ -210,7 +212,8 @@ TEST_F(NoticeRequest, AnAcceptedConfirmationSendsAnEmptyObjectAndChangesNothing)
     panel->SendNoticeRequest();
     ASSERT_TRUE(PumpUntil([] { return !Received().empty(); }));
     EXPECT_EQ(PeerJson::parse(Received().at(0)["body"].get<std::string>()), PeerJson::object());
-    EXPECT_TRUE(PumpUntil([&] { return log.Contains(api_texts::kReplyReceived); }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return log.Contains(testing_support::PatternLead(api_texts::kReplyReceived)); }));
     Steps(3);
     ExpectPanelUntouched();
     EXPECT_TRUE(log.Errors().empty());
@@ -221,7 +224,8 @@ TEST_F(NoticeRequest, AFailedConfirmationIsLoggedOnce) {
     ShowTextNotice();
     Script(500, "server down");
     panel->SendNoticeRequest();
-    ASSERT_TRUE(PumpUntil([&] { return log.Contains(api_texts::kNoticeFailed); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return log.Contains(testing_support::PatternLead(api_texts::kNoticeFailed)); }));
     Steps(3);
     EXPECT_EQ(log.Errors().size(), 1u);
     ExpectPanelUntouched();
@@ -231,7 +235,8 @@ TEST_F(NoticeRequest, ARefusedConfirmationIsLoggedWithTheServersMessage) {
     ShowTextNotice();
     Script(200, R"({"success":false,"message":"already confirmed"})");
     panel->SendNoticeRequest();
-    ASSERT_TRUE(PumpUntil([&] { return log.Contains(texts::kNoticeRefused); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return log.Contains(FormatText(texts::kNoticeRefused, {"already confirmed"})); }));
     EXPECT_TRUE(log.Contains("already confirmed"));
     Steps(3);
     ExpectPanelUntouched();

@@ -104,7 +104,7 @@ TEST_F(PopupPanelTest, MissingPartsAreSkippedOrReported) {
     EXPECT_TRUE(log.Contains(ui_texts::kPopupPanelNoFeedList));
     popup->panel = nullptr;
     popup->Close();
-    EXPECT_TRUE(log.Contains(ui_texts::kPopupPanelNoPanel));
+    EXPECT_TRUE(log.Contains(ui_texts::kPopupNoPanel));
     EXPECT_TRUE(log.Errors().empty());
 }
 

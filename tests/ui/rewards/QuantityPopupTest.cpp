@@ -11,6 +11,7 @@
 #include "api/ApiTexts.h"
 #include "core/LoadingOverlay.h"
 #include "core/PlayerStore.h"
+#include "core/TextFormat.h"
 #include "core/UserDataRecord.h"
 #include "engine/media/Animator.h"
 #include "engine/object/GameObject.h"
@@ -230,7 +231,7 @@ TEST_F(QuantityPopupTest, ARefusalShowsItsStatusToastAndSpendsNothing) {
          {Case{std::string(texts::kQuantityStatuses[0]), std::string(texts::kQuantityStatusToasts[0])},
           Case{std::string(texts::kQuantityStatuses[1]), std::string(texts::kQuantityStatusToasts[1])},
           Case{std::string(texts::kQuantityStatuses[2]), std::string(texts::kQuantityStatusToasts[2])},
-          Case{"<b>odd</b>", std::string(texts::kQuantityStatusPrefix) + "<b>odd</b>"}}) {
+          Case{"<b>odd</b>", FormatText(texts::kQuantityOtherStatusToast, {"<b>odd</b>"})}}) {
         Spent() = 4;
         Script(200, R"({"success":false,"status":")" + c.status + R"("})");
         SubmitAndWait("2");
@@ -251,7 +252,7 @@ TEST_F(QuantityPopupTest, AFailedRequestIsShownAsAFailure) {
     EXPECT_FALSE(InfoToast());
     EXPECT_FALSE(popup->resultObject->activeSelf());
     EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_TRUE(log.Contains(std::string(texts::kQuantityRequestFailed)));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kQuantityRequestFailed, {""})));
 }
 
 TEST_F(QuantityPopupTest, ASecondSendWhileTheFirstIsUnderWaySendsNothing) {

@@ -9,6 +9,7 @@
 #include "api/ApiService.h"
 #include "core/CoreTexts.h"
 #include "core/PlayerStore.h"
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
@@ -133,7 +134,7 @@ TEST_F(RewardClaim, AGrantedClaimRevealsTheSlotFliesTheIconAndCreditsTheCounter)
     EXPECT_EQ(PeerJson::parse(sent[0]["body"].get<std::string>()), PeerJson({{"text", kKey1}}));
 
     EXPECT_EQ(view->data->slotState->sparks, "3/5");
-    EXPECT_TRUE(log.Contains("Upgrade slots: refreshed"));
+    EXPECT_TRUE(log.Contains("refreshed from the slot record"));
     EXPECT_FALSE(ButtonShown());
     EXPECT_FALSE(view->lockObjects[1]->activeSelf());
     EXPECT_EQ(LocksShown(), kSlots - 1);
@@ -210,7 +211,7 @@ TEST_F(RewardClaim, KeysOutsideTheSlotsOrTheTableStillFlyAndCredit) {
         const SlotStateRecord& record = *view->data->slotState;
         EXPECT_EQ(record.ribbons, c.key == ui_texts::kCounterKey8 ? "v-" + c.key : "");
         EXPECT_EQ(record.pebbles, c.key == ui_texts::kCounterKey9 ? "v-" + c.key : "");
-        EXPECT_EQ(log.Contains("Upgrade slots: refreshed"), c.inTable);
+        EXPECT_EQ(log.Contains("refreshed from the slot record"), c.inTable);
         EXPECT_EQ(LocksShown(), kSlots);
         EXPECT_FALSE(ButtonShown());
         Run(1);
@@ -242,18 +243,19 @@ struct FailureCase {
     int status;
     std::string body;
     std::size_t errors;  // error lines: the claim's own for a failure, and the service's
-    const char* logged;
+    std::string logged;
 };
 
 TEST_F(RewardClaim, FailedOrRefusedClaimsBringTheButtonBackWithTheHint) {
     const std::vector<FailureCase> cases = {
-        {"refused", 200, R"({"success":false,"message":"already claimed"})", 0, "refused: already claimed"},
-        {"empty reply object", 200, "{}", 0, "Reward claim refused: "},
-        {"server error", 500, R"({"success":true,"amount":3})", 1, "Reward claim failed: "},
-        {"not JSON", 200, "granted!", 2, "Reward claim failed: "},
+        {"refused", 200, R"({"success":false,"message":"already claimed"})", 0,
+         FormatText(ui_texts::kClaimRefused, {"already claimed"})},
+        {"empty reply object", 200, "{}", 0, FormatText(ui_texts::kClaimRefused, {""})},
+        {"server error", 500, R"({"success":true,"amount":3})", 1, FormatText(ui_texts::kClaimFailed, {""})},
+        {"not JSON", 200, "granted!", 2, FormatText(ui_texts::kClaimFailed, {""})},
         // No session to refresh: the service reports it (two lines) and still ends the request in its error
         // callback, so the button comes back instead of staying disabled.
-        {"unauthorized", 401, "{}", 3, "Reward claim failed: "},
+        {"unauthorized", 401, "{}", 3, FormatText(ui_texts::kClaimFailed, {""})},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/PlayerStore.h"
+#include "core/TextFormat.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
 #include "engine/object/GameObject.h"
@@ -220,7 +221,7 @@ TEST_F(RewardSequenceTest, TheFirstSequenceStaysAndALaterOneRemovesItself) {
 TEST_F(RewardSequenceTest, ARequestFailureIsOneErrorLineWithThePrefix) {
     RewardSequence::LogWithPrefixLambda("timeout (0)");
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0].text, std::string(texts::kSequenceRequestFailed) + "timeout (0)");
+    EXPECT_EQ(log.Errors()[0].text, FormatText(texts::kSequenceRequestFailed, {"timeout (0)"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "core/TextFormat.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioPlayLog.h"
 #include "engine/object/GameObject.h"
@@ -119,12 +120,12 @@ TEST_F(LayoutSnapshotTest, AFourthTargetHasNoPositionsAndStaysWhereItIs) {
     runtime->RunFor(0.2, 0.05);  // 3 s + 3 x 1 s: no wait for the fourth
     EXPECT_TRUE(run.IsDone());
     EXPECT_EQ(targets[3]->anchoredPosition(), kStart);
-    EXPECT_TRUE(WarnedWith("Layout: target 3 has no arranged position"));
+    EXPECT_TRUE(WarnedWith(FormatText(texts::kLayoutNoArranged, {"3"})));
 
     snapshot->Restore();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(targets[i]->anchoredPosition(), kHome[i]) << i;
     EXPECT_EQ(targets[3]->anchoredPosition(), kStart);
-    EXPECT_TRUE(WarnedWith("Layout: targets 3 to 3 have no home position and stay"));
+    EXPECT_TRUE(WarnedWith(FormatText(texts::kLayoutNoHome, {"3", "3"})));
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -162,7 +163,7 @@ TEST_F(LayoutSnapshotTest, CaptureClearAndTheEmptyList) {
     snapshot->Capture({targets[0], nullptr});
     EXPECT_TRUE(snapshot->HasNonEmptyList());
     EXPECT_EQ(snapshot->targets.size(), 2u);
-    EXPECT_TRUE(WarnedWith("Layout: target 1 is missing"));
+    EXPECT_TRUE(WarnedWith(FormatText(texts::kLayoutTargetMissing, {"1"})));
     EXPECT_TRUE(log.Contains("Layout: 2 targets captured"));
 
     snapshot->Capture({});  // an empty list is refused; the earlier targets stay

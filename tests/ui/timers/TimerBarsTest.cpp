@@ -20,6 +20,7 @@
 #include "ui/timers/CountdownFill.h"
 #include "ui/animators/SwingAnimator.h"
 #include "ui/timers/TimedToggle.h"
+#include "ui/UiTexts.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -122,7 +123,7 @@ TEST_F(Toggle, ShowOpaqueActivatesAndWithoutABarTheTimeStillCounts) {
     Run(2.1);
     EXPECT_EQ(elapsed, 1);
     EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_TRUE(log.Contains("has no fill image"));
+    EXPECT_TRUE(log.Contains(ui_texts::kTimerNoFill));
 }
 
 // ---- Countdown fill ----
@@ -350,7 +351,7 @@ TEST_F(TimerBars, TimerPanelWithoutAWarningImageWarnsOnWakeAndStillTimes) {
     auto* panel = host->AddComponent<AnimatedPanel>();
     panel->fillImage = fill;
     host->SetActive(true);
-    EXPECT_TRUE(log.Contains("has no warning image"));
+    EXPECT_TRUE(log.Contains(ui_texts::kPanelNoWarningImage));
     panel->duration = 2;
     panel->RestartTimer();
     EXPECT_TRUE(log.Contains("callback missing: true"));

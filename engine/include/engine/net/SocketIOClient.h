@@ -23,8 +23,10 @@
 // check failed) reports OnError with the server's message and is not retried. Disconnect() closes and stops
 // reconnecting; Connect() may be called again later. Destroying the client in any state is safe and bounded.
 //
-// Acknowledgements and binary packets are not supported: they are logged once and ignored.
+// Acknowledgements and binary packets are not supported: they are logged once and ignored. A lone surrogate
+// escape in an event's JSON (half of an astral character, which JavaScript strings may hold) arrives as U+FFFD.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +53,10 @@ struct SocketIOOptions {
     std::chrono::milliseconds connectTimeout{
         20000};  // from the first TCP packet to the server's CONNECT reply
     std::string path = "/socket.io/";
+    // The largest frame an emit may send, in bytes ("42", the event name and the JSON of its arguments). A
+    // socket.io server drops the connection on a frame over its maxHttpBufferSize, 1e6 bytes by default;
+    // a larger emit faults at once instead, and the connection stays up.
+    std::size_t maxOutgoingFrameSize = 1'000'000;
     std::string
         extraCertificatesFile;  // wss: PEM certificates trusted besides the system store (may be empty)
 };
@@ -85,9 +91,13 @@ public:
     void Disconnect();
     bool Connected() const;
 
-    // Sends event `name` with `args` (a JSON array). The task completes once the frame is written and faults
-    // when the client is not connected (the event is dropped, never queued), when the connection ends first,
-    // or when `args` is not an array of valid UTF-8 JSON.
+    // Sends event `name` with `args` (a JSON array). The task completes once the frame is written to the
+    // socket: "sent" means handed to the operating system, not received by the server, and an event written in
+    // the moment before a dropped connection is noticed is lost although its task succeeded (the drop itself
+    // is reported to OnDisconnected). Emits queued together share one write. The task faults when the client
+    // is not connected (the event is dropped, never queued), when the connection ends before the frame is
+    // written, when `args` is not an array of valid UTF-8 JSON, or, at once, when the frame is larger than
+    // maxOutgoingFrameSize.
     Task<void> Emit(std::string name, Json args = Json::array());
 
 private:

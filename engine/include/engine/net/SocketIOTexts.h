@@ -23,6 +23,7 @@ inline constexpr std::string_view kConnectionLost = "the connection ended before
 inline constexpr std::string_view kClientClosed = "the client was destroyed before the event was written";
 inline constexpr std::string_view kArgsNotArray = "event arguments must be a JSON array";
 inline constexpr std::string_view kInvalidPayload = "event payload cannot be written as JSON: ";
+inline constexpr std::string_view kFrameTooLarge = "event not sent: its frame exceeds maxOutgoingFrameSize";
 
 // Log lines (prefixed with "socket.io: ").
 inline constexpr std::string_view kLogPrefix = "socket.io: ";
@@ -36,6 +37,7 @@ inline constexpr std::string_view kLogAckIgnored =
 inline constexpr std::string_view kLogBinaryIgnored = "binary packets are not supported; ignored";
 inline constexpr std::string_view kLogOtherNamespace = "packets for namespaces other than / are ignored";
 inline constexpr std::string_view kLogHandlerFailed = "a handler threw: ";
+inline constexpr std::string_view kLogFrameTooLarge = "event not sent, its frame is larger than the limit: ";
 inline constexpr std::string_view kLogBadUrl = "cannot connect, invalid address: ";
 inline constexpr std::string_view kLogPathIgnored =
     "the address's path is not a namespace this client supports; using /";

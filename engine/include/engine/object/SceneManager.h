@@ -26,8 +26,9 @@ public:
 
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    // Carries out a pending load now (the player's first scene; tests).
-    static void FlushPendingLoad();
+    // Carries out a pending load now (the player's first scene; tests). False when a scene was to be loaded
+    // and could not be built (it is then empty, and the error is logged).
+    static bool FlushPendingLoad();
 
     static Scene* GetActiveScene();
     static bool SetActiveScene(Scene* scene);

@@ -13,9 +13,12 @@
 //   default. Missing keys give the default.
 // - Until Open() is given a data folder, values live in memory only: Save() keeps them there and nothing
 //   is logged.
-// - A store that cannot be opened or read (damaged, not a store, an unknown layout) is renamed aside to
+// - A store that is damaged (not a store, an unknown layout) is renamed aside to
 //   `prefs.sqlite.corrupt-<UTC time>` with one error in the log, and a fresh, empty store starts. Nothing is
-//   deleted.
+//   deleted. A store that cannot be used for another reason (busy, an I/O or permission error) is left
+//   alone: values then live in memory only, with one error.
+// - A store this process may not write is read: Open gives its values and logs one error, and every Save
+//   returns false without another line.
 // - Every call is thread-safe.
 #include <filesystem>
 #include <string>

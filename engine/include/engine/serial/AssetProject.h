@@ -1,7 +1,8 @@
 #pragma once
 // Opens a shipped assets folder for the current runtime: mounts its catalogue, reads the scene list from
 // scenes/index.json ({"scenes": ["Entry", ...]}, build order) and lets SceneManager build those scenes from
-// scenes/<name>.json. Only names on the list are ever read.
+// scenes/<name>.json. Only names on the list are ever read, and the list keeps only names inside scenes/
+// (relative, without "." or ".." segments): any other is left out with an error.
 #include <filesystem>
 
 namespace engine {

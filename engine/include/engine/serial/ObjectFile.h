@@ -14,6 +14,14 @@
 // {"prefab": NAME} places a copy of that prefab; "name", "active", "components" (fields of the copy's
 // components of the same type) and "children" (added) may follow. A prefab file has one object at the top.
 // Unknown component types, bad values and unresolved references are logged once each; the rest still loads.
+//
+// Limits, so that a damaged or hostile file gives an error instead of exhausting the player:
+// - scene, prefab and scene-list files are at most kMaxObjectFileBytes, with JSON nested at most
+//   kJsonMaxDepth levels (engine/json/Json.h); a larger or deeper file is not read;
+// - objects nest at most kMaxObjectDepth levels, placed prefabs included; deeper objects are left out;
+// - a prefab that places itself, directly or through other prefabs, leaves the inner copy out. A reference
+//   to the prefab's own asset from inside it is its own top object (and so each copy's own top object).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +33,9 @@ namespace engine {
 class GameObject;
 class Scene;
 class Transform;
+
+inline constexpr std::uintmax_t kMaxObjectFileBytes = 16u << 20;
+inline constexpr int kMaxObjectDepth = 200;
 
 class ObjectFile {
 public:
@@ -39,5 +50,8 @@ public:
 
 // Writes the live hierarchy of every loaded scene (and the survivors) with its drawn state.
 Json DumpHierarchy();
+// The same as compact JSON text (invalid UTF-8 written as U+FFFD): no indentation, so the text grows with
+// the number of objects, not with the square of the depth.
+std::string HierarchyDumpText();
 
 }  // namespace engine
