@@ -1,6 +1,9 @@
 #include "api/SessionManager.h"
 
+#include "api/ApiTexts.h"
+#include "core/PlayerStore.h"
 #include "core/Singleton.h"
+#include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 
 namespace mossgrove {
@@ -15,6 +18,17 @@ void SessionManager::SetInstance(SessionManager* instance) {
 
 void SessionManager::Awake() {
     Singleton<SessionManager>::Claim(this, WakeRule::PersistentKeepFirst);
+}
+
+void SessionManager::ResetSession() {
+    engine::Log::Warning(api_texts::kSessionReset, this);
+    if (PlayerStore::HasSavedLogin()) {
+        engine::Log::Info(api_texts::kSessionResetKeepsLogin, this);
+    } else {
+        engine::Log::Info(api_texts::kSessionResetClears, this);
+        PlayerStore::ClearSession();
+    }
+    statusText_.clear();
 }
 
 TERNWICK_COMPONENT(SessionManager)

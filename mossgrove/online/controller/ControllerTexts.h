@@ -86,5 +86,6 @@ inline constexpr std::string_view kNoCommandRouter = "no command router: '{}' dr
 // ---- Room listing ----
 
 inline constexpr std::string_view kRoomPanelShown = "showing room {}";
+inline constexpr std::string_view kRoomReset = "room reset (cue {})";
 
 }  // namespace mossgrove::online_texts

@@ -243,6 +243,9 @@ public:
     std::string selectedRecordId;
     // Refreshes the room panel for that room. For now it only logs the room's id.
     void ShowRoomPanel(const ListingRecord& record);
+    // Returns the room view to its empty state, with the reset cue when playCue is set. For now it logs only;
+    // the room reset and seat views complete it.
+    void ResetRoom(bool playCue);
     // Seat (entry) number to that seat's object.
     static inline std::map<int, engine::Ref<engine::GameObject>> seatObjects;
     // The room's players in list order.
@@ -270,12 +273,13 @@ public:
 
     // ---- Socket events (OnlineGameControllerSocketEvents.cpp) ----
 
-    // Subscribes this controller's handlers of server events on `socket` (for now the latency pong).
+    // Subscribes this controller's handlers of server events on `socket` (for now the latency pong); call it
+    // after SocketManager::Connect.
     static void SubscribeSocketEvents(SocketManager& socket);
     // The server's answer to the latency ping, on the network thread: stops the ping stopwatch and hands the
     // elapsed milliseconds to the latency label on the main thread. A pong with no ping outstanding is
-    // dropped. It touches no component from the network thread.
-    static void OnPongEvent(const engine::Json& args);
+    // dropped. It touches no component from the network thread; the payload text is not read.
+    static void OnPongEvent(const std::string& payload);
 
 protected:
     void Start() override;

@@ -9,4 +9,8 @@ void OnlineGameController::ShowRoomPanel(const ListingRecord& record) {
     engine::Log::Info(FormatText(online_texts::kRoomPanelShown, {record.id}), this);
 }
 
+void OnlineGameController::ResetRoom(bool playCue) {
+    engine::Log::Info(FormatText(online_texts::kRoomReset, {playCue ? "on" : "off"}), this);
+}
+
 }  // namespace mossgrove

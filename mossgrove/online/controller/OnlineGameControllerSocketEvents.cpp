@@ -11,10 +11,10 @@
 namespace mossgrove {
 
 void OnlineGameController::SubscribeSocketEvents(SocketManager& socket) {
-    socket.On(std::string(online_texts::kEvtPong), &OnlineGameController::OnPongEvent);
+    socket.On(online_texts::kEvtPong, &OnlineGameController::OnPongEvent);
 }
 
-void OnlineGameController::OnPongEvent(const engine::Json&) {
+void OnlineGameController::OnPongEvent(const std::string&) {
     const std::optional<std::int64_t> ms = ThresholdColorLabel::PingWatch().Stop();
     if (!ms) return;
     MainThreadDispatcher::Enqueue([value = *ms] {

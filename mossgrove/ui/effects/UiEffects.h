@@ -369,7 +369,9 @@ public:
     void ShowNumberedChild(int group, int child);
     // Drains the entry's fill image over `duration` seconds, then onComplete.
     void FadeEntryChildren(int entryNumber, float duration, std::function<void()> onComplete);
+    // Activate and deactivate overlayObject (a warning when there is none).
     void ShowOverlayObject();
+    void HideOverlayObject();
     // Starts the swing of every child of numberedGroupRoot.
     void StartChildSwings();
     // Multiplies the colour (not the alpha) of every image and text under root, inactive ones included.
@@ -390,6 +392,10 @@ public:
     engine::Ref<engine::GameObject> numberedGroupRoot;
     engine::Ref<engine::GameObject> overlayObject;
 
+private:
+    void SetOverlayObjectActive(bool active);
+
+public:
     // ---- Ranking rows (UiEffectsRanking.cpp) ----
 
     // Rebuilds the online controller's ranking list for one tier: one row per entry (name, picture,

@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Image.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"
