@@ -276,9 +276,9 @@ TEST_F(SocketManagerPeer, TheCatchAllHandsObjectCommandsToTheControllerOnTheMain
     EXPECT_EQ(seen,
               (std::vector<std::string>{"first " + Dump(Json{{"x", 1}, {key, "first"}}), R"(words "abc")",
                                         "second " + Dump(Json{{key, "second"}, {"y", 2}})}));
-    ASSERT_EQ(controller->commandQueue.size(), 2u);
-    EXPECT_EQ(controller->commandQueue[0], (Json{{"x", 1}, {key, "first"}}));
-    EXPECT_EQ(controller->commandQueue[1], (Json{{key, "second"}, {"y", 2}}));
+    ASSERT_EQ(controller->QueuedCommands(), 2u);
+    EXPECT_EQ(controller->queuedCommands()[0], (Json{{"x", 1}, {key, "first"}}));
+    EXPECT_EQ(controller->queuedCommands()[1], (Json{{key, "second"}, {"y", 2}}));
 }
 
 // ---- Connection changes ----

@@ -90,6 +90,8 @@ public:
         }
         if (auto components = node.find("components"); components != node.end())
             ApplyComponents(object, *components);
+        if (auto overrides = node.find("overrides"); overrides != node.end() && node.contains("prefab"))
+            ApplyOverrides(object, *overrides);
         if (auto children = node.find("children"); children != node.end()) {
             if (!children->is_array()) {
                 Log::Warning(std::string(file_) + ": " + PathOf(object) + ": \"children\" is not an array");
@@ -241,6 +243,26 @@ private:
                 }
                 field->load(*component, value, *this);
             }
+        }
+    }
+
+    // A placed prefab's descendants take field values from the placing file, so that they can refer to objects
+    // of that file: [{"path": "Panel/Button", "components": [...]}], matched as the copy's own components are.
+    void ApplyOverrides(GameObject* object, const Json& overrides) {
+        if (!overrides.is_array()) {
+            Log::Warning(std::string(file_) + ": " + PathOf(object) + ": \"overrides\" is not an array");
+            return;
+        }
+        for (auto& entry : overrides) {
+            std::string path = GetString(entry, "path");
+            Transform* target = path.empty() ? nullptr : object->transform()->FindPath(path);
+            if (!target) {
+                Log::Warning(std::string(file_) + ": " + PathOf(object) + ": no descendant '" + path +
+                             "' to override");
+                continue;
+            }
+            if (auto components = entry.find("components"); components != entry.end())
+                ApplyComponents(target->gameObject(), *components);
         }
     }
 

@@ -235,6 +235,7 @@ public:
     // The table is ready: later commands run at once and the queued ones run now, in arrival order.
     void MarkCommandTableReady();
     std::size_t QueuedCommands() const { return commandQueue_.size(); }
+    const std::deque<engine::Json>& queuedCommands() const { return commandQueue_; }
 
     // ---- Room (OnlineGameControllerRoom.cpp) ----
 

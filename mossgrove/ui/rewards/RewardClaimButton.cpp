@@ -1,5 +1,6 @@
 #include "ui/rewards/RewardClaimButton.h"
 
+#include <charconv>
 #include <memory>
 #include <string>
 #include <utility>
@@ -246,22 +247,29 @@ void RewardClaimButton::JumpTo(engine::Transform* flyerTransform, engine::Transf
 void RewardClaimButton::OnFlyerArrived(int amount) {
     if (hideOnArrivalA) hideOnArrivalA->SetActive(false);
     if (hideOnArrivalB) hideOnArrivalB->SetActive(false);
-    Credit(amount);
-    PunchLabel();
+    if (Credit(amount)) PunchLabel();
     RestoreFlyer();
 }
 
-void RewardClaimButton::Credit(int amount) {
+bool RewardClaimButton::Credit(int amount) {
     if (!controller) {
         engine::Log::Error(FormatText(ui_texts::kClaimNoController, {std::to_string(amount), counterKey}),
                            this);
-        return;
+        return false;
     }
-    // The player store's counter is the truth; a key without one credits the label's number.
-    int local = counterLabel ? OnlineGameController::ParseCounterText(counterLabel->text()) : 0;
-    int& stored = OnlineGameController::CounterValue(counterKey, local);
-    controller->AddToCounter(counterKey, stored, amount);
-    if (counterLabel) counterLabel->SetText(std::to_string(stored));
+    static const std::string kNoLabel;
+    const std::string& text = counterLabel ? counterLabel->text() : kNoLabel;
+    int shown = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
+    const bool shownIsNumber = !text.empty() && error == std::errc() && end == text.data() + text.size();
+    // A named counter's value lives in the player store's record, so a grant is never lost to a label in a
+    // themed number format. A key without a field there has only the label's number, and a label that shows
+    // no whole number leaves it as it is.
+    int& value = OnlineGameController::CounterValue(counterKey, shown);
+    if (&value == &shown && !shownIsNumber) return false;
+    controller->AddToCounter(counterKey, value, amount);
+    if (counterLabel) counterLabel->SetText(std::to_string(value));
+    return true;
 }
 
 void RewardClaimButton::SettlePendingGrant() {

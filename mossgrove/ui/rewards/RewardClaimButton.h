@@ -82,7 +82,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Credit(int amount);
+    // True when the label showed a whole number and the counter was credited.
+    bool Credit(int amount);
     void SettlePendingGrant();
     void PunchLabel();
     void RestoreFlyer();

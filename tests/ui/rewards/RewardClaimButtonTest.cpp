@@ -368,3 +368,20 @@ TEST_F(RewardClaim, WithoutAControllerTheGrantIsReportedNotSilentlyLost) {
 }
 
 }  // namespace
+
+TEST_F(RewardClaim, ALabelThatShowsNoWholeNumberIsNeitherCreditedNorPunched) {
+    // A slot key has no field in the counter record: the label's number is all there is to credit.
+    for (const std::string shown : {"n/a", "", "3.5", "7 coins"}) {
+        SCOPED_TRACE(shown);
+        button->gameObject()->SetActive(true);
+        button->SetInteractable(true);
+        label->SetText(shown);
+        log.Clear();
+        Script(200, Granted(2));
+        ClaimAndWait();
+        Run(1);
+        EXPECT_EQ(label->text(), shown);
+        EXPECT_EQ(label->transform()->localScale(), Vector3::one()) << "not punched";
+        EXPECT_FALSE(claim->flyer->gameObject()->activeSelf()) << "the flyer is still put back";
+    }
+}

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/tween/DOTween.h"
+#include "online/controller/OnlineGameController.h"
 #include "screens/UpgradeSlotsView.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/timers/AnimatedPanel.h"
@@ -61,6 +62,9 @@ TEST_F(ClaimAndTimersInEntryScene, TheClaimButtonAndItsHintSitOnTheUpgradeSlots)
     auto* claim = FindObjectOfType<RewardClaimButton>();
     ASSERT_NE(claim, nullptr);
     EXPECT_TRUE(claim->flyer && claim->target && claim->counterLabel && claim->hint);
+    // The scene hands the placed slots' button its controller, so that a granted claim is credited.
+    EXPECT_EQ(claim->controller.Get(), FindObjectOfType<OnlineGameController>());
+    EXPECT_NE(claim->controller.Get(), nullptr);
     EXPECT_FALSE(claim->counterLabel->richText());
     claim->hint->Begin();
     EXPECT_TRUE(claim->hint->IsPulsing());

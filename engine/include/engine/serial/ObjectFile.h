@@ -12,7 +12,9 @@
 // level), with "type" to pick a component by type name, or {"asset": "prefabs/Row"} for an asset of the
 // catalogue.
 // {"prefab": NAME} places a copy of that prefab; "name", "active", "components" (fields of the copy's
-// components of the same type) and "children" (added) may follow. A prefab file has one object at the top.
+// components of the same type), "overrides" (the same for descendants of the copy:
+// [{"path": "Panel/Button", "components": [...]}]) and "children" (added) may follow. A prefab file has one
+// object at the top.
 // Unknown component types, bad values and unresolved references are logged once each; the rest still loads.
 //
 // Limits, so that a damaged or hostile file gives an error instead of exhausting the player:
