@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "screens/PlayerListView.h"
 
 namespace mossgrove {
 
@@ -169,6 +170,7 @@ void ApiService::Reflect(engine::TypeBuilder& type) {
     type.Field("signInPanel", &ApiService::signInPanel)
         .Field("hideOnSignIn", &ApiService::hideOnSignIn)
         .Field("showOnSignIn", &ApiService::showOnSignIn)
+        .Field("listView", &ApiService::listView)
         .Method("ShowSignInPanels", &ApiService::ShowSignInPanels)
         .Method("EnsureSessionOrSignIn", &ApiService::EnsureSessionOrSignIn);
 }
