@@ -72,7 +72,8 @@ public:
 
     static ApiService* Instance();
     static void SetInstance(ApiService* service);
-    // Set to the fixed default when the first service wakes; readable without a live service.
+    // Set when the first service wakes (its baseAddress, else the fixed default); readable without a live
+    // service. A plain-http address off the loopback host is refused: one error, and no address is kept.
     static const std::string& BaseAddress();
     static void SetBaseAddress(std::string_view address);
     // The base address, "/", and `path` without its leading slashes.
@@ -226,6 +227,9 @@ public:
     // Sends `body` to the reply path; the reply goes to `onReply`, an error only to the log.
     void SendWithReplyCallback(SuccessCallback<ReplyCallbackReply> onReply, const ReplyCallbackBody& body);
 
+    // The scene's service address; empty: the fixed default. Plain http is refused (one error, no address)
+    // unless the host is loopback.
+    std::string baseAddress;
     // The player list whose items the ForItem requests read.
     engine::Ref<PlayerListView> listView;
 

@@ -4,12 +4,16 @@
 #include <cstddef>
 #include <string_view>
 
+#include "api/session/SessionTexts.h"
+
 namespace mossgrove::api_texts {
 
 // ---- Service address and transport ----
 
 inline constexpr std::string_view kDefaultBaseAddress = "https://api.ternwick.game";
 inline constexpr std::string_view kPathSeparator = "/";
+inline constexpr std::string_view kInsecureBaseAddress =
+    "Web API: a plain http address is only allowed on the loopback host; no service address is set";
 inline constexpr std::string_view kAuthorizationHeader = "Authorization";
 inline constexpr std::string_view kBearerPrefix = "Bearer ";
 inline constexpr std::string_view kContentTypeHeader = "Content-Type";
