@@ -58,7 +58,7 @@ engine::Routine ApiService::FetchAllRoutine(Ref<ApiService> client,
                                               std::move(failed));
     };
     return AwaitOnClient<RegistryListReply>(
-        {std::string(texts::kRegistryListStart) + std::string(texts::kRegistryListPath)}, std::move(client),
+        {FormatText(texts::kRegistryListStart, {texts::kRegistryListPath})}, std::move(client),
         std::move(make), std::move(onSuccess), LoggedError(texts::kRegistryListFailed, std::move(onError)));
 }
 
@@ -71,7 +71,7 @@ engine::Routine ApiService::FetchByIdRoutine(Ref<ApiService> client, int id,
                                                 std::move(done), std::move(failed));
     };
     auto logged = [onSuccess = std::move(onSuccess)](const RegistryEntryReply& reply) {
-        Log::Info(std::string(texts::kRegistryClaimReply) + JsonForLog(engine::ToJson(reply), true));
+        Log::Info(FormatText(texts::kRegistryClaimReply, {JsonForLog(engine::ToJson(reply), true)}));
         if (onSuccess) onSuccess(reply);
     };
     return AwaitOnClient<RegistryEntryReply>({FormatText(texts::kRegistryClaimStart, {std::to_string(id)})},
@@ -88,7 +88,7 @@ engine::Routine ApiService::CollectionGridLoadRoutine(int requestNumber,
         return api.SendGet<CollectionResponse>(path, std::move(done), std::move(failed));
     };
     return AwaitOnClient<CollectionResponse>(
-        {std::string(texts::kCollectionLoadStart), std::string(texts::kCollectionLoadUrl) + path},
+        {std::string(texts::kCollectionLoadStart), FormatText(texts::kCollectionLoadUrl, {path})},
         Ref<ApiService>(Instance()), std::move(make), std::move(onReply), std::move(onError));
 }
 

@@ -40,7 +40,8 @@ std::string JsonForLog(const engine::Json& value, bool indented) {
     if (text.size() <= kMaxLoggedReply) return text;
     std::size_t cut = kMaxLoggedReply;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
-    return text.substr(0, cut) + FormatText(api_texts::kReplyCut, {std::to_string(text.size())});
+    return FormatText(api_texts::kReplyCut,
+                      {std::string_view(text).substr(0, cut), std::to_string(text.size())});
 }
 
 std::string ReplyForLog(std::string_view replyText) {

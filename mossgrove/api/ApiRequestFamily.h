@@ -12,6 +12,7 @@
 #include "api/ApiReplyLog.h"
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
+#include "core/TextFormat.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/runtime/Log.h"
 
@@ -70,11 +71,12 @@ engine::Routine AwaitOnClient(std::vector<std::string> startLines, engine::Ref<A
     if (!pending->settled) pending->Fail(std::string(api_texts::kEndedUnanswered));
 }
 
-// The error callback behind a fixed log prefix; an empty prefix leaves the logging to the callback.
-inline ApiService::ErrorCallback LoggedError(std::string_view prefix, ApiService::ErrorCallback onError) {
-    if (prefix.empty()) return onError;
-    return [prefix = std::string(prefix), onError = std::move(onError)](const std::string& error) {
-        engine::Log::Error(prefix + error);
+// The error callback behind a log line, `pattern` filled with the error; an empty pattern leaves the logging
+// to the callback.
+inline ApiService::ErrorCallback LoggedError(std::string_view pattern, ApiService::ErrorCallback onError) {
+    if (pattern.empty()) return onError;
+    return [pattern = std::string(pattern), onError = std::move(onError)](const std::string& error) {
+        engine::Log::Error(FormatText(pattern, {error}));
         if (onError) onError(error);
     };
 }
@@ -91,7 +93,7 @@ ApiService::SuccessCallback<T> LoggedReply(ApiService::SuccessCallback<T> onSucc
 // A JSON request of the catalogue: `body` to `path`, standard handlers.
 template <typename T, typename Body>
 engine::Routine JsonRequest(engine::Ref<ApiService> client, std::string_view startLine, std::string path,
-                            Body body, std::string_view failPrefix, ApiService::SuccessCallback<T> onSuccess,
+                            Body body, std::string_view failPattern, ApiService::SuccessCallback<T> onSuccess,
                             ApiService::ErrorCallback onError) {
     MakeRequest<T> make = [path = std::move(path), body = std::move(body)](
                               ApiService& api, ApiService::SuccessCallback<T> done,
@@ -99,21 +101,21 @@ engine::Routine JsonRequest(engine::Ref<ApiService> client, std::string_view sta
         return api.SendJson<T>(path, body, std::move(done), std::move(failed));
     };
     return AwaitOnClient<T>({std::string(startLine)}, std::move(client), std::move(make),
-                            LoggedReply<T>(std::move(onSuccess)), LoggedError(failPrefix, std::move(onError)));
+                            LoggedReply<T>(std::move(onSuccess)), LoggedError(failPattern, std::move(onError)));
 }
 
 // A GET request of the catalogue. `startLines` are logged first; the success callback is the caller's, so a
 // method decides whether the reply is logged (LoggedReply) or forwarded as it is.
 template <typename T>
 engine::Routine GetRequest(engine::Ref<ApiService> client, std::vector<std::string> startLines, std::string path,
-                           std::string_view failPrefix, ApiService::SuccessCallback<T> onSuccess,
+                           std::string_view failPattern, ApiService::SuccessCallback<T> onSuccess,
                            ApiService::ErrorCallback onError) {
     MakeRequest<T> make = [path = std::move(path)](ApiService& api, ApiService::SuccessCallback<T> done,
                                                    ApiService::ErrorCallback failed) {
         return api.SendGet<T>(path, std::move(done), std::move(failed));
     };
     return AwaitOnClient<T>(std::move(startLines), std::move(client), std::move(make), std::move(onSuccess),
-                            LoggedError(failPrefix, std::move(onError)));
+                            LoggedError(failPattern, std::move(onError)));
 }
 
 }  // namespace mossgrove::api_family

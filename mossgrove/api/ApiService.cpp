@@ -44,12 +44,12 @@ struct ApiService::Request {
         try {
             onError(std::string(error));
         } catch (const std::exception& exception) {
-            Log::Error(std::string(texts::kCallbackFailed) + exception.what());
+            Log::Error(FormatText(texts::kCallbackFailed, {exception.what()}));
         }
     }
-    // Parses `text` and calls the success callback; a reply that does not parse goes to the error callback.
-    void Deliver(std::string_view text, std::string_view unreadablePrefix,
-                 std::string_view errorSuffix = {}) {
+    // Parses `text` and calls the success callback; a reply that does not parse goes to the error callback,
+    // as `unreadable` filled with the reader's error and `shownReply`.
+    void Deliver(std::string_view text, std::string_view unreadable, std::string_view shownReply = {}) {
         if (settled) return;
         std::string error;
         std::function<void()> succeed;
@@ -59,8 +59,8 @@ struct ApiService::Request {
             error = exception.what();
         }
         if (!succeed) {
-            Log::Error(std::string(texts::kReplyUnreadable) + error);
-            Fail(std::string(unreadablePrefix) + error + std::string(errorSuffix));
+            Log::Error(FormatText(texts::kReplyUnreadable, {error}));
+            Fail(FormatText(unreadable, {error, shownReply}));
             return;
         }
         settled = true;
@@ -68,7 +68,7 @@ struct ApiService::Request {
         try {
             succeed();
         } catch (const std::exception& exception) {
-            Log::Error(std::string(texts::kCallbackFailed) + exception.what());
+            Log::Error(FormatText(texts::kCallbackFailed, {exception.what()}));
         }
     }
 };
@@ -235,7 +235,7 @@ void ApiService::SetTimeouts(const Timeouts& timeouts) {
 }
 
 void ApiService::WarnMembersIgnored(const engine::JsonReadResult& read) {
-    Log::Warning(std::string(texts::kReplyMembersIgnored) + read.ErrorText());
+    Log::Warning(FormatText(texts::kReplyMembersIgnored, {read.ErrorText()}));
 }
 
 // ---- Request routines ----
@@ -293,13 +293,13 @@ engine::Routine ApiService::RequestRoutine(Ref<ApiService> owner, std::shared_pt
         engine::WebRequestAsyncOperation sending = web.SendWebRequest();
         co_await sending;
         std::string text = web.Text();
-        Log::Info(std::string(texts::kFormReplyReceived) + ReplyForLog(text));
+        std::string shown = ReplyForLog(text);
+        Log::Info(FormatText(texts::kFormReplyReceived, {shown}));
         if (web.Result() == WebRequestResult::ConnectionError ||
             web.Result() == WebRequestResult::ProtocolError)
             request->Fail(web.Error());
         else
-            request->Deliver(text, texts::kFormReplyUnreadable,
-                             std::string(texts::kFormReplySeparator) + ReplyForLog(text));
+            request->Deliver(text, texts::kFormReplyUnreadable, shown);
         co_return;
     }
 
@@ -310,7 +310,7 @@ engine::Routine ApiService::RequestRoutine(Ref<ApiService> owner, std::shared_pt
         co_await sending;
         if (web.Result() == WebRequestResult::Success) {
             std::string text = web.Text();
-            Log::Info(std::string(texts::kReplyReceived) + ReplyForLog(text));
+            Log::Info(FormatText(texts::kReplyReceived, {ReplyForLog(text)}));
             request->Deliver(text, texts::kReplyUnreadableError);
             co_return;
         }
@@ -428,7 +428,7 @@ engine::Routine ApiService::RefreshRoutine(Ref<ApiService> self, RefreshCallback
         TokenReply reply;
         std::string error;
         if (!ReadTokenReply(request.Text(), reply, error)) {
-            Log::Error(std::string(texts::kRefreshUnreadable) + error);
+            Log::Error(FormatText(texts::kRefreshUnreadable, {error}));
             inFlight.Release();
             self->HandleSessionStatus(texts::kStatusRefreshUnreadable);
             complete(false);
@@ -491,7 +491,7 @@ void ApiService::LogRefreshState() const {
 // ---- Session status and the sign-in fallback ----
 
 void ApiService::HandleSessionStatus(std::string_view status) {
-    Log::Error(std::string(texts::kSessionStatus) + std::string(status));
+    Log::Error(FormatText(texts::kSessionStatus, {status}));
     bool ending = std::any_of(texts::kSessionEndingWords.begin(), texts::kSessionEndingWords.end(),
                               [status](std::string_view word) { return status.find(word) != status.npos; });
     if (!ending) {
@@ -531,7 +531,7 @@ void ApiService::ShowSignInPanels() {
 void ApiService::ShowSessionExpired() {
     ShowSignInPanels();
     // The toast service is not part of the game yet; until it is, the toast's text goes to the log.
-    Log::Warning(std::string(texts::kToastStandIn) + std::string(texts::kSessionExpiredToast));
+    Log::Warning(FormatText(texts::kToastStandIn, {texts::kSessionExpiredToast}));
 }
 
 void ApiService::EnsureSessionOrSignIn() {

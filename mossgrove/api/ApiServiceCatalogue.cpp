@@ -29,7 +29,7 @@ using engine::Ref;
 namespace {
 
 std::string GetLine(std::string_view path) {
-    return std::string(texts::kGetPrefix) + std::string(path);
+    return FormatText(texts::kGetPrefix, {path});
 }
 
 std::string FlagLine(bool flag) {
@@ -254,7 +254,7 @@ engine::Routine ApiService::ModeSwitchRoutine(int mode, SuccessCallback<ModeSwit
 engine::Routine ApiService::SharedListRoutine(SuccessCallback<SharedListReply> onSuccess, ErrorCallback onError) {
     auto handle = [onSuccess = std::move(onSuccess)](const SharedListReply& reply) {
         Log::Info(FlagLine(reply.success));
-        Log::Info(std::string(texts::kReplyMessage) + reply.message);
+        Log::Info(FormatText(texts::kReplyMessage, {reply.message}));
         Log::Info(JsonForLog(engine::ToJson(reply), true));
         if (reply.success) {
             if (RecordListScreen* screen = RecordListScreen::Instance())
@@ -277,7 +277,7 @@ engine::Routine ApiService::FeedRefreshRoutine(Ref<FeedListPanel> panel, Success
                                                ErrorCallback onError) {
     auto handle = [panel, onSuccess = std::move(onSuccess)](const FeedRefreshReply& reply) {
         Log::Info(FormatText(texts::kReplyFlag, {reply.key}));
-        Log::Info(std::string(texts::kReplyMessage) + reply.message);
+        Log::Info(FormatText(texts::kReplyMessage, {reply.message}));
         Log::Info(JsonForLog(engine::ToJson(reply), true));
         if (FeedListPanel* feed = panel.Get()) {
             feed->currentKey = reply.key;

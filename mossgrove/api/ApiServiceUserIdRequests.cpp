@@ -79,7 +79,7 @@ void OnUserIdReply(const Endpoint& endpoint, int userId, const UserIdReply& repl
     Log::Info(JsonForLog(engine::ToJson(reply), true));
     if (reply.status != texts::kUserIdSuccessStatus || reply.error) {
         if (UiEffects* effects = UiEffects::Instance()) effects->ShowToast(reply.message, true, 5);
-        Log::Warning(std::string(texts::kUserIdRefused) + reply.message);
+        Log::Warning(FormatText(texts::kUserIdRefused, {reply.message}));
         return;
     }
     Log::Info(FormatText(endpoint.done, {std::to_string(userId)}));

@@ -3,14 +3,20 @@
 #include <charconv>
 
 #include "api/ApiTexts.h"
+#include "core/TextFormat.h"
 
 namespace mossgrove {
 
 namespace {
 
+// The fixed parts of the text around the code.
+constexpr std::string_view kWithCode = api_texts::kSignInWithCode;
+constexpr std::string_view kCodeOpen = kWithCode.substr(2, kWithCode.rfind("{}") - 2);
+constexpr std::string_view kCodeClose = kWithCode.substr(kWithCode.rfind("{}") + 2);
+static_assert(kWithCode.starts_with("{}") && !kCodeOpen.empty() && !kCodeClose.empty());
+
 std::string WithCode(std::string_view message, int code) {
-    return std::string(message) + std::string(api_texts::kSignInCodeOpen) + std::to_string(code) +
-           std::string(api_texts::kSignInCodeClose);
+    return FormatText(kWithCode, {message, std::to_string(code)});
 }
 
 }  // namespace
@@ -22,11 +28,10 @@ SignInException::SignInException(const std::string& message, int code)
 
 std::optional<int> SignInException::CodeOf(std::string_view errorText) {
     // The code is the number in the last " (code N)" of the text, which must end there.
-    std::size_t at = errorText.rfind(api_texts::kSignInCodeOpen);
-    if (at == std::string_view::npos || !errorText.ends_with(api_texts::kSignInCodeClose))
-        return std::nullopt;
-    std::string_view digits = errorText.substr(at + api_texts::kSignInCodeOpen.size());
-    digits.remove_suffix(api_texts::kSignInCodeClose.size());
+    std::size_t at = errorText.rfind(kCodeOpen);
+    if (at == std::string_view::npos || !errorText.ends_with(kCodeClose)) return std::nullopt;
+    std::string_view digits = errorText.substr(at + kCodeOpen.size());
+    digits.remove_suffix(kCodeClose.size());
     int code = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;

@@ -129,11 +129,11 @@ const std::vector<Ref<GameObject>>* AssetRegistry::RowsOf(int id) const {
 
 void AssetRegistry::RequestAll() {
     if (!busyMarker) {
-        Log::Warning(std::string(texts::kRegistryNoBusyMarker), this);
+        Log::Warning(texts::kRegistryNoBusyMarker, this);
         return;
     }
     busyMarker->SetActive(true);
-    if (listRequest_.IsRunning()) StopCoroutine(listRequest_);
+    StopCoroutine(listRequest_);
     Ref<AssetRegistry> self = this;
     listRequest_ = StartCoroutine(ApiService::FetchAllRoutine(
         ApiService::Instance(),
@@ -148,7 +148,7 @@ void AssetRegistry::RequestAll() {
 void AssetRegistry::OnAllFetched(const RegistryListReply& reply) {
     if (busyMarker) busyMarker->SetActive(false);
     if (!reply.success) {
-        Log::Error(std::string(texts::kRegistryListFailed) + reply.message);
+        Log::Error(FormatText(texts::kRegistryListFailed, {reply.message}));
         return;
     }
     records = reply.entries;
@@ -162,7 +162,7 @@ void AssetRegistry::OnAllFailed() {
 
 void AssetRegistry::RebuildRows(std::vector<RegistryEntry>& list) {
     if (!rowPrefab) {
-        Log::Warning(std::string(texts::kRegistryNoRowPrefab), this);
+        Log::Warning(texts::kRegistryNoRowPrefab, this);
         return;
     }
     for (const Ref<engine::Transform>& container : rowContainers)
@@ -182,7 +182,7 @@ void AssetRegistry::RebuildRows(std::vector<RegistryEntry>& list) {
             rowsById[entry.id].push_back(row);
         }
     }
-    if (missingView) Log::Warning(std::string(texts::kRegistryRowWithoutView), this);
+    if (missingView) Log::Warning(texts::kRegistryRowWithoutView, this);
     long claimable = std::count_if(list.begin(), list.end(), StatusOnePredicate);
     if (claimBadge) claimBadge->SetActive(claimable > 0);
 }
@@ -206,7 +206,7 @@ void AssetRegistry::OnRequestError(const TextCallback& onError) {
 void AssetRegistry::OnListResponse(int id, const RegistryEntryReply& reply, const TextCallback& onSuccess,
                                    const TextCallback& onError) {
     if (!reply.success) {
-        Log::Error(std::string(texts::kRegistryClaimRefused) + reply.message);
+        Log::Error(FormatText(texts::kRegistryClaimRefused, {reply.message}));
         if (onError) onError(reply.message);
         return;
     }
@@ -244,7 +244,7 @@ void AssetRegistry::OnListResponse(int id, const RegistryEntryReply& reply, cons
 
 void AssetRegistry::ShowRewardPopup(const RegistryEntry& entry) {
     if (!rewardEffect || !rewardContainer || !rewardPrefab) {
-        Log::Warning(std::string(texts::kRegistryNoRewardParts), this);
+        Log::Warning(texts::kRegistryNoRewardParts, this);
         if (rewardEffect) rewardEffect->Show();
         return;
     }

@@ -210,9 +210,7 @@ void AudioManager::SetIconColour(GameObject* icon, bool muted) {
     if (!icon) return Log::Warning(core_texts::kSoundNoIcon);
     auto* graphic = icon->GetComponent<engine::Graphic>();
     if (!graphic) {
-        return Log::Warning(std::string(core_texts::kSoundIconNoGraphicPrefix) + icon->GetName() +
-                                std::string(core_texts::kSoundIconNoGraphicSuffix),
-                            icon);
+        return Log::Warning(core_texts::kSoundIconNoGraphic, icon);
     }
     graphic->SetColor(muted ? engine::Color::white() : kIconAudible);
 }

@@ -9,12 +9,13 @@ namespace mossgrove::core_texts {
 
 inline constexpr std::string_view kDispatcherHostName = "[MainThreadDispatcher]";
 inline constexpr std::string_view kDispatcherActionFailed =
-    "A main-thread action failed; the rest run next frame: ";
+    "A main-thread action failed; the rest run next frame: {}";
+inline constexpr std::string_view kDispatcherUnknownFailure = "unknown exception";
 
 // ---- Loading overlay ----
 
-inline constexpr std::string_view kOverlayShownFormat = "Loading overlay requesters: ";
-inline constexpr std::string_view kSecondaryOverlayFormat = "Match wait overlay requesters: ";
+inline constexpr std::string_view kOverlayShownFormat = "Loading overlay requesters: {}";
+inline constexpr std::string_view kSecondaryOverlayFormat = "Match wait overlay requesters: {}";
 
 // ---- Player store ----
 
@@ -64,8 +65,8 @@ inline constexpr std::string_view kNo = "no";
 inline constexpr std::string_view kOn = "on";
 inline constexpr std::string_view kOff = "off";
 
-inline constexpr std::string_view kStoreItemCount = "Player store: profile applied, items: ";
-inline constexpr std::string_view kStoreSaved = "Player store: profile saved, refresh token ";
+inline constexpr std::string_view kStoreItemCount = "Player store: profile applied, items: {}";
+inline constexpr std::string_view kStoreSaved = "Player store: profile saved, refresh token {}";
 inline constexpr std::string_view kStoreNoRecord = "Player store: no profile record to apply";
 inline constexpr std::string_view kStoreTokensRestored = "Player store: tokens restored from their backups";
 inline constexpr std::string_view kStoreAccessRestored =
@@ -96,9 +97,9 @@ inline constexpr std::string_view kStoreRefreshStillMissing =
     "Player store: the refresh token is still missing after restoring from the backup";
 inline constexpr std::string_view kStoreRefreshFound = "Player store: the refresh token is stored again";
 inline constexpr std::string_view kStoreClearingTokens = "Player store: clearing the tokens";
-inline constexpr std::string_view kStoreClearTokensStack = "Player store: tokens cleared from\n";
+inline constexpr std::string_view kStoreClearTokensStack = "Player store: tokens cleared from\n{}";
 inline constexpr std::string_view kStoreTokensCleared = "Player store: tokens and their backups cleared";
-inline constexpr std::string_view kStoreStatus = "Player store: session status ";
+inline constexpr std::string_view kStoreStatus = "Player store: session status {}";
 inline constexpr std::string_view kStoreStatusKeepsTokens =
     "Player store: the status does not revoke the session; tokens kept";
 inline constexpr std::string_view kStoreClearingSession = "Player store: clearing the session";
@@ -108,20 +109,19 @@ inline constexpr std::string_view kStoreNoSessionClient =
     "Player store: no session client in this scene; its status line is left alone";
 inline constexpr std::string_view kStoreSessionCleared = "Player store: session cleared";
 inline constexpr std::string_view kStoreReloading = "Player store: signed out; reloading the scene";
-inline constexpr std::string_view kStoreStoredState = "Player store [{}]: player {} '{}'";
-inline constexpr std::string_view kStoreStoredAccess = " | access token ";
-inline constexpr std::string_view kStoreStoredRefresh = " | refresh token ";
-inline constexpr std::string_view kStoreTrace = "Player store trace ";
-inline constexpr std::string_view kStoreTraceSeparator = " | ";
-inline constexpr std::string_view kStoreTraceLogging = "Player store: token trace ";
+inline constexpr std::string_view kStoreStoredState =
+    "Player store [{}]: player {} '{}' | access token {} | refresh token {}";
+// Context, access token, refresh token, detail.
+inline constexpr std::string_view kStoreTrace = "Player store trace {} | {} | {} | {}";
+inline constexpr std::string_view kStoreTraceLogging = "Player store: token trace {}";
 inline constexpr std::string_view kStoreSetProfileContext = "set profile";
-inline constexpr std::string_view kStoreSetProfileFor = "applying the profile of ";
+inline constexpr std::string_view kStoreSetProfileFor = "applying the profile of {}";
 inline constexpr std::string_view kStoreProfileSetContext = "profile set";
 inline constexpr std::string_view kStoreProfileSetDetail = "profile applied and saved";
 inline constexpr std::string_view kStoreCollecting = "Player store: collecting the active items";
-inline constexpr std::string_view kStoreActiveItem = "Player store: active item ";
-inline constexpr std::string_view kStoreInactiveItem = "Player store: item ";
-inline constexpr std::string_view kStoreItemSeparator = " | ";
+inline constexpr std::string_view kStoreActiveItem = "Player store: active item {}";
+// Id, kind, state.
+inline constexpr std::string_view kStoreInactiveItem = "Player store: item {} | {} | {}";
 inline constexpr std::string_view kStoreTokenReprotected =
     "Player store: a token stored by an earlier version (plain, or sealed to no key) is now sealed to its "
     "key";
@@ -133,14 +133,13 @@ inline constexpr std::string_view kStoreLegacyNotProtected =
 // ---- Session data store ----
 
 inline constexpr std::string_view kSessionNoRecord = "Session data: no session record to apply";
-inline constexpr std::string_view kSessionBadPayload = "Session data: the session payload was not applied: ";
+inline constexpr std::string_view kSessionBadPayload =
+    "Session data: the session payload was not applied: {}";
 
 // ---- Level progression ----
 
-inline constexpr std::string_view kLevelNoRecord =
-    "Level progression: no signed-in profile to add experience to";
-inline constexpr std::string_view kLevelBadAmount =
-    "Level progression: ignored an experience amount that is not a number";
+inline constexpr std::string_view kLevelNoRecord = "no signed-in profile to add experience to";
+inline constexpr std::string_view kLevelBadAmount = "ignored an experience amount that is not a number";
 inline constexpr std::string_view kLevelXp = "Level progression: experience {}";
 inline constexpr std::string_view kLevelLevel = "Level progression: level {}";
 inline constexpr std::string_view kLevelNext = "Level progression: next level at {}";
@@ -236,7 +235,7 @@ inline constexpr std::string_view kNoIdText = "none";
 // What a timed routine hands its callback when its time is up.
 inline constexpr std::string_view kTimedRoutineDone = "elapsed";
 
-inline constexpr std::string_view kCatalogLogPrefix = "Theme catalog: ";
+inline constexpr std::string_view kCatalogMessage = "Theme catalog: {}";
 inline constexpr std::string_view kCatalogNoInstanceByKey =
     "Theme catalog: no catalog in the scene; no sprite for a key";
 inline constexpr std::string_view kCatalogNoInstanceById =
@@ -245,7 +244,7 @@ inline constexpr std::string_view kCatalogNoMarkerA = "Theme catalog: no marker 
 inline constexpr std::string_view kCatalogNoMarkerB = "Theme catalog: no marker B position for cell {}";
 inline constexpr std::string_view kCatalogVariant =
     "Theme catalog: variant object of number {}, kind {}, tier {}";
-inline constexpr std::string_view kCatalogBadIdJson = "Theme catalog: no id read from a progress text: ";
+inline constexpr std::string_view kCatalogBadIdJson = "Theme catalog: no id read from a progress text: {}";
 inline constexpr std::string_view kCatalogIdNotObject = "not an object of whole numbers";
 inline constexpr std::string_view kCatalogNoParent = "Theme catalog: no parent whose children to destroy";
 inline constexpr std::string_view kCatalogCannotType =
@@ -260,23 +259,23 @@ inline constexpr std::string_view kKeyMuteGroupB = "sound.muteGroupB";
 inline constexpr std::string_view kToggleOnChild = "On";
 inline constexpr std::string_view kToggleOffChild = "Off";
 
-inline constexpr std::string_view kSoundNoClip = "Sound manager: no clip is configured for cue {}";
-inline constexpr std::string_view kSoundNoSource = "Sound manager: cue {} has no audio source";
-inline constexpr std::string_view kSoundNotACue = "Sound manager: {} is not a sound cue (0 to 65)";
+inline constexpr std::string_view kSoundNoClip = "no clip is configured for cue {}";
+inline constexpr std::string_view kSoundNoSource = "cue {} has no audio source";
+inline constexpr std::string_view kSoundNotACue = "{} is not a sound cue (0 to 65)";
 inline constexpr std::string_view kSoundEntryRepeated =
-    "Sound manager: cue {} is configured more than once; the first entry is kept";
-inline constexpr std::string_view kSoundEntryNoClip = "Sound manager: the entry for cue {} has no clip";
+    "cue {} is configured more than once; the first entry is kept";
+inline constexpr std::string_view kSoundEntryNoClip = "the entry for cue {} has no clip";
 inline constexpr std::string_view kSoundNoToggle = "Sound manager: a mute toggle button is not set";
 inline constexpr std::string_view kSoundNoIcon = "Sound manager: a mute icon is not set";
-inline constexpr std::string_view kSoundIconNoGraphicPrefix = "Sound manager: the mute icon '";
-inline constexpr std::string_view kSoundIconNoGraphicSuffix = "' has no UI graphic to tint";
+// Logged with the icon as its context.
+inline constexpr std::string_view kSoundIconNoGraphic = "no UI graphic to tint as a mute icon";
 
 // ---- Cue popup ----
 
-inline constexpr std::string_view kCuePopupShown = "Cue popup: shown";
-inline constexpr std::string_view kCuePopupNoPanel = "Cue popup: no panel is set";
+inline constexpr std::string_view kCuePopupShown = "shown";
+inline constexpr std::string_view kCuePopupNoPanel = "no panel is set";
 inline constexpr std::string_view kCuePopupNoManager =
-    "Cue popup: no sound manager in this scene; shown without its cue";
+    "no sound manager in this scene; shown without its cue";
 
 // ---- Creation values of data records ----
 
@@ -286,9 +285,9 @@ inline constexpr std::string_view kCuePopupNoManager =
 inline constexpr std::string_view kRecordDefaultText = "-";
 // ---- Asset registry ----
 
-inline constexpr std::string_view kRegistryListFailed = "Registry list failed: ";
+inline constexpr std::string_view kRegistryListFailed = "Registry list failed: {}";
 inline constexpr std::string_view kRegistryClaimRequested = "Registry: claiming the reward of entry {}";
-inline constexpr std::string_view kRegistryClaimRefused = "Registry claim refused: ";
+inline constexpr std::string_view kRegistryClaimRefused = "Registry claim refused: {}";
 inline constexpr std::string_view kRegistryClaimNoEntry =
     "Registry claim: the reply of entry {} holds no entry";
 // What onError receives for a reply without an entry, and for a failed request.
@@ -296,13 +295,11 @@ inline constexpr std::string_view kRegistryNoEntryText = "The reward could not b
 inline constexpr std::string_view kRegistryFailedText = "The reward could not be claimed. Please try again.";
 inline constexpr std::string_view kRegistryRowFound = "Registry: rows of entry {} found";
 inline constexpr std::string_view kRegistryRowRefreshed = "Registry: a row of entry {} set up again";
-inline constexpr std::string_view kRegistryNoBusyMarker =
-    "Registry: no busy marker; the list is not requested";
-inline constexpr std::string_view kRegistryNoRowPrefab = "Registry: no row prefab; the rows are not rebuilt";
-inline constexpr std::string_view kRegistryRowWithoutView =
-    "Registry: the row prefab has no registry item view";
+inline constexpr std::string_view kRegistryNoBusyMarker = "no busy marker; the list is not requested";
+inline constexpr std::string_view kRegistryNoRowPrefab = "no row prefab; the rows are not rebuilt";
+inline constexpr std::string_view kRegistryRowWithoutView = "the row prefab has no registry item view";
 inline constexpr std::string_view kRegistryNoRewardParts =
-    "Registry: no reward effect, container or prefab; the reward popup is not shown";
+    "no reward effect, container or prefab; the reward popup is not shown";
 
 // ---- Native handles ----
 

@@ -5,6 +5,7 @@
 
 #include "core/CoreTexts.h"
 #include "core/Singleton.h"
+#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 
@@ -50,15 +51,15 @@ void LoadingOverlay::SetShown(const Ref<engine::GameObject>& overlay, bool shown
 void LoadingOverlay::Show(const Object* key) {
     Add(primaryRequesters_, key);
     SetShown(primaryOverlay, true);
-    engine::Log::Info(std::string(core_texts::kOverlayShownFormat) +
-                      std::to_string(primaryRequesters_.size()));
+    engine::Log::Info(
+        FormatText(core_texts::kOverlayShownFormat, {std::to_string(primaryRequesters_.size())}));
 }
 
 void LoadingOverlay::Hide(const Object* key) {
     Remove(primaryRequesters_, key);
     if (primaryRequesters_.empty()) SetShown(primaryOverlay, false);
-    engine::Log::Info(std::string(core_texts::kOverlayShownFormat) +
-                      std::to_string(primaryRequesters_.size()));
+    engine::Log::Info(
+        FormatText(core_texts::kOverlayShownFormat, {std::to_string(primaryRequesters_.size())}));
 }
 
 void LoadingOverlay::ShowSecondary(const Object* key) {
@@ -69,8 +70,8 @@ void LoadingOverlay::ShowSecondary(const Object* key) {
 void LoadingOverlay::HideSecondary(const Object* key) {
     Remove(secondaryRequesters_, key);
     if (secondaryRequesters_.empty()) SetShown(secondaryOverlay, false);
-    engine::Log::Info(std::string(core_texts::kSecondaryOverlayFormat) +
-                      std::to_string(secondaryRequesters_.size()));
+    engine::Log::Info(
+        FormatText(core_texts::kSecondaryOverlayFormat, {std::to_string(secondaryRequesters_.size())}));
 }
 
 void LoadingOverlay::HideAll() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/CoreTexts.h"
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/StartupHooks.h"
@@ -53,10 +54,11 @@ void MainThreadDispatcher::Update() {
         try {
             action();
         } catch (const std::exception& error) {
-            engine::Log::Exception(std::string(core_texts::kDispatcherActionFailed) + error.what());
+            engine::Log::Exception(FormatText(core_texts::kDispatcherActionFailed, {error.what()}));
             return;
         } catch (...) {
-            engine::Log::Exception(std::string(core_texts::kDispatcherActionFailed) + "unknown exception");
+            engine::Log::Exception(
+                FormatText(core_texts::kDispatcherActionFailed, {core_texts::kDispatcherUnknownFailure}));
             return;
         }
     }

@@ -48,12 +48,6 @@ std::string_view YesNo(bool value) {
     return value ? texts::kYes : texts::kNo;
 }
 
-std::string Joined(std::string_view a, std::string_view b) {
-    std::string line(a);
-    line += b;
-    return line;
-}
-
 // A secret under `key`, opened. A plain value from before protection, or one sealed in the older form, is
 // sealed in place at once.
 std::string ReadProtected(std::string_view key) {
@@ -127,14 +121,14 @@ void PlayerStore::ApplyProfile(std::shared_ptr<UserDataRecord> record) {
     extraValue9 = record->extraValue9;
     prices = record->prices;
     items = record->items;
-    Log::Info(Joined(texts::kStoreItemCount, std::to_string(items.size())));
+    Log::Info(FormatText(texts::kStoreItemCount, {std::to_string(items.size())}));
     CollectActiveItems(items);
     SaveProfile();
 }
 
 void PlayerStore::SetProfile(std::shared_ptr<UserDataRecord> record) {
     LogTokenTrace(texts::kStoreSetProfileContext,
-                  Joined(texts::kStoreSetProfileFor, record ? record->playerName : std::string()));
+                  FormatText(texts::kStoreSetProfileFor, {record ? record->playerName : std::string()}));
     ApplyProfile(std::move(record));
     LogTokenTrace(texts::kStoreProfileSetContext, texts::kStoreProfileSetDetail);
 }
@@ -206,7 +200,7 @@ void PlayerStore::SaveProfile() {
         PlayerPrefs::SetInt(texts::kKeyExtraValue9, record->extraValue9);
     }
     PlayerPrefs::Save();
-    Log::Info(Joined(texts::kStoreSaved, Presence(ReadStoredToken(Token::Refresh))));
+    Log::Info(FormatText(texts::kStoreSaved, {Presence(ReadStoredToken(Token::Refresh))}));
     BackupTokens();
 }
 
@@ -216,11 +210,10 @@ void PlayerStore::CollectActiveItems(const std::vector<OwnedItemRecord>& list) {
     for (const auto& item : list) {
         if (item.kind == texts::kActiveItemKind && item.state == texts::kActiveItemState) {
             active.push_back(item);
-            Log::Info(Joined(texts::kStoreActiveItem, std::to_string(item.id)));
+            Log::Info(FormatText(texts::kStoreActiveItem, {std::to_string(item.id)}));
         } else {
-            Log::Info(Joined(texts::kStoreInactiveItem, std::to_string(item.id)) +
-                      std::string(texts::kStoreItemSeparator) + item.kind +
-                      std::string(texts::kStoreItemSeparator) + item.state);
+            Log::Info(
+                FormatText(texts::kStoreInactiveItem, {std::to_string(item.id), item.kind, item.state}));
         }
     }
     activeItems = std::move(active);
@@ -313,7 +306,7 @@ void PlayerStore::EnsureRefreshToken() {
 
 void PlayerStore::ClearTokens() {
     Log::Info(texts::kStoreClearingTokens);
-    Log::Info(Joined(texts::kStoreClearTokensStack, Log::StackTrace(1)));
+    Log::Info(FormatText(texts::kStoreClearTokensStack, {Log::StackTrace(1)}));
     Log::Info(FormatText(texts::kStoreBothTokens, {Presence(ReadStoredToken(Token::Access)),
                                                    Presence(ReadStoredToken(Token::Refresh))}));
     accessToken.clear();
@@ -326,7 +319,7 @@ void PlayerStore::ClearTokens() {
 }
 
 void PlayerStore::ClearTokensOnStatus(std::string_view status) {
-    Log::Warning(Joined(texts::kStoreStatus, status));
+    Log::Warning(FormatText(texts::kStoreStatus, {status}));
     if (!status.empty() && status.find(texts::kTokensRevokedStatus) != std::string_view::npos) {
         ClearTokens();
     } else {
@@ -409,29 +402,21 @@ void PlayerStore::SignOutAndReload() {
 void PlayerStore::LogStoredState(std::string_view label) {
     std::string access = ReadStoredToken(Token::Access);
     std::string refresh = ReadStoredToken(Token::Refresh);
-    std::string line =
-        FormatText(texts::kStoreStoredState, {label, std::to_string(PlayerPrefs::GetInt(texts::kKeyPlayerId)),
-                                              PlayerPrefs::GetString(texts::kKeyPlayerName)});
-    line += texts::kStoreStoredAccess;
-    line += Presence(access);
-    line += texts::kStoreStoredRefresh;
-    line += Presence(refresh);
-    Log::Info(line);
+    Log::Info(
+        FormatText(texts::kStoreStoredState,
+                   {label, std::to_string(PlayerPrefs::GetInt(texts::kKeyPlayerId)),
+                    PlayerPrefs::GetString(texts::kKeyPlayerName), Presence(access), Presence(refresh)}));
 }
 
 void PlayerStore::SetTraceLogging(bool enabled) {
     traceLogging = enabled;
-    Log::Info(Joined(texts::kStoreTraceLogging, enabled ? texts::kOn : texts::kOff));
+    Log::Info(FormatText(texts::kStoreTraceLogging, {enabled ? texts::kOn : texts::kOff}));
 }
 
 void PlayerStore::LogTokenTrace(std::string_view context, std::string_view detail) {
     if (!traceLogging) return;
-    std::string line(texts::kStoreTrace);
-    for (std::string_view part :
-         {context, texts::kStoreTraceSeparator, Presence(accessToken), texts::kStoreTraceSeparator,
-          Presence(refreshToken), texts::kStoreTraceSeparator, detail})
-        line += part;
-    Log::Info(line);
+    Log::Info(
+        FormatText(texts::kStoreTrace, {context, Presence(accessToken), Presence(refreshToken), detail}));
 }
 
 void PlayerStore::ResetMemory() {

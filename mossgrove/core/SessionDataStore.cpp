@@ -4,6 +4,7 @@
 
 #include "core/CoreTexts.h"
 #include "core/Singleton.h"
+#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 
@@ -46,7 +47,7 @@ bool SessionDataStore::ApplySessionJson(const engine::Json& payload) {
     SessionRecord record;
     auto read = engine::FromJson(payload, record);
     if (!read.ok()) {
-        engine::Log::Warning(std::string(core_texts::kSessionBadPayload) + read.ErrorText());
+        engine::Log::Warning(FormatText(core_texts::kSessionBadPayload, {read.ErrorText()}));
         return false;
     }
     ApplySessionData(&record);

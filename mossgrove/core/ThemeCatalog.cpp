@@ -322,7 +322,7 @@ int ThemeCatalog::ParseFirstId(std::string_view json) {
     if (json.empty() || json == texts::kNoIdText) return 0;
     engine::ParseResult parsed = engine::TryParse(json);
     if (!parsed.ok()) {
-        engine::Log::Warning(std::string(texts::kCatalogBadIdJson) + parsed.error);
+        engine::Log::Warning(FormatText(texts::kCatalogBadIdJson, {parsed.error}));
         return 0;
     }
     std::optional<int> first;
@@ -333,14 +333,14 @@ int ThemeCatalog::ParseFirstId(std::string_view json) {
         if (!first) first = value;
     }
     if (!whole) {
-        engine::Log::Warning(std::string(texts::kCatalogBadIdJson) + std::string(texts::kCatalogIdNotObject));
+        engine::Log::Warning(FormatText(texts::kCatalogBadIdJson, {texts::kCatalogIdNotObject}));
         return 0;
     }
     return first.value_or(0);
 }
 
 void ThemeCatalog::LogWithPrefix(std::string_view message) {
-    engine::Log::Info(std::string(texts::kCatalogLogPrefix) + std::string(message));
+    engine::Log::Info(FormatText(texts::kCatalogMessage, {message}));
 }
 
 // ---- Board tables ----

@@ -11,16 +11,16 @@ inline constexpr std::string_view kHelperUsed = "Round state: helper {} used on 
 
 // ---- Action board ----
 
-inline constexpr std::string_view kBoardNoReward = "Action board: no reward to play for slot {}";
+inline constexpr std::string_view kBoardNoReward = "no reward to play for slot {}";
 
 // ---- Code-entry panel ----
 
-inline constexpr std::string_view kCodeEntryNoSpawner = "Code entry: no ranking panel to show or hide";
+inline constexpr std::string_view kCodeEntryNoSpawner = "no ranking panel to show or hide";
 // ---- Round-state view: the chosen value and callback bodies ----
 
 inline constexpr std::string_view kChoiceEvent = "round:choice";
-inline constexpr std::string_view kChoiceSubmitted = "Round state: value {} chosen";
-inline constexpr std::string_view kChoiceNoSocket = "Round state: no socket manager; the choice was not sent";
+inline constexpr std::string_view kChoiceSubmitted = "value {} chosen";
+inline constexpr std::string_view kChoiceNoSocket = "no socket manager; the choice was not sent";
 // The token is shown cut to a few characters.
 inline constexpr std::string_view kTokenNotInt = "Round state: expected a whole number, got {}";
 

@@ -56,7 +56,7 @@ void OnlineGameController::BindCounterLabel(std::string_view key, engine::TextMe
 }
 
 void OnlineGameController::ShowRoomPanel(const ListingRecord& record) {
-    engine::Log::Info(std::string(online_texts::kRoomPanelShown) + record.id);
+    engine::Log::Info(FormatText(online_texts::kRoomPanelShown, {record.id}));
 }
 
 void OnlineGameController::BeginLocalTurn(std::string_view kind) {

@@ -26,7 +26,7 @@ inline constexpr std::string_view kCounterChanged = "Counters: '{}' by {} to {}"
 
 // ---- Room listing ----
 
-inline constexpr std::string_view kRoomPanelShown = "Room panel: showing room ";
+inline constexpr std::string_view kRoomPanelShown = "Room panel: showing room {}";
 
 // ---- Socket manager ----
 
@@ -36,11 +36,11 @@ inline constexpr std::string_view kSocketAuthKey = "token";
 inline constexpr std::string_view kSocketDefaultToken = "";
 
 inline constexpr std::string_view kSocketConnected = "Socket: connected";
-inline constexpr std::string_view kSocketError = "Socket: connection error: ";
+inline constexpr std::string_view kSocketError = "Socket: connection error: {}";
 inline constexpr std::string_view kSocketNoReason = "no reason given";
-inline constexpr std::string_view kSocketDisconnected = "Socket: disconnected: ";
+inline constexpr std::string_view kSocketDisconnected = "Socket: disconnected: {}";
 inline constexpr std::string_view kSocketClosed = "Socket: connection closed";
-inline constexpr std::string_view kSocketEmitNotConnected = "Socket: not connected, not sent: ";
+inline constexpr std::string_view kSocketEmitNotConnected = "Socket: not connected, not sent: {}";
 
 // ---- Turns and the latency pong ----
 

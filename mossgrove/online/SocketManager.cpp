@@ -6,6 +6,7 @@
 #include "core/MainThreadDispatcher.h"
 #include "core/PlayerStore.h"
 #include "core/Singleton.h"
+#include "core/TextFormat.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
@@ -51,13 +52,14 @@ engine::Task<bool> SocketManager::Connect() {
         });
     });
     client_->OnError([](const std::string& reason) {
-        engine::Log::Error(std::string(online_texts::kSocketError) +
-                           (reason.empty() ? std::string(online_texts::kSocketNoReason) : reason));
+        engine::Log::Error(
+            FormatText(online_texts::kSocketError,
+                       {reason.empty() ? online_texts::kSocketNoReason : std::string_view(reason)}));
     });
     client_->OnDisconnected([self](const std::string& reason) {
         MainThreadDispatcher::Enqueue([self, reason] {
             if (!self) return;
-            engine::Log::Warning(std::string(online_texts::kSocketDisconnected) + reason);
+            engine::Log::Warning(FormatText(online_texts::kSocketDisconnected, {reason}));
         });
     });
     for (const auto& [name, handler] : handlers_) client_->On(name, handler);
@@ -74,7 +76,7 @@ void SocketManager::Disconnect() {
 
 engine::Task<void> SocketManager::Emit(std::string_view eventName, engine::Json payload) {
     if (!IsConnected()) {
-        engine::Log::Warning(std::string(online_texts::kSocketEmitNotConnected) + std::string(eventName));
+        engine::Log::Warning(FormatText(online_texts::kSocketEmitNotConnected, {eventName}));
         engine::TaskCompletionSource<void> done;
         done.TrySetResult();
         return done.GetTask();

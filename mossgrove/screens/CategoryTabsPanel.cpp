@@ -123,7 +123,7 @@ void CategoryTabsPanel::OnListReply(const StatusReply& reply, const std::string&
 
 void CategoryTabsPanel::OnListError(const std::string& error) {
     SetButtonsInteractable();
-    engine::Log::Error(std::string(texts::kTabListErrorPrefix) + error, this);
+    engine::Log::Error(FormatText(texts::kTabListFailed, {error}), this);
     Toast(texts::kTabListErrorToast, true);
 }
 

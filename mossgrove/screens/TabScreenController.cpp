@@ -77,7 +77,7 @@ void TabScreenController::ShowTab(int index) {
 
 void TabScreenController::ShowPanel(CanvasGroup* panel) {
     if (panel == shownPanel_.Get()) return;
-    if (runningRoutine_) StopCoroutine(runningRoutine_);
+    StopCoroutine(runningRoutine_);
     runningRoutine_ = {};
     // The stopped fade may have been half-way through fading a panel out: finish that at once.
     if (CanvasGroup* stranded = fadingOut_.Get(); stranded && stranded != panel) HidePanel(stranded);

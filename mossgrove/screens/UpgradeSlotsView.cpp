@@ -30,9 +30,8 @@ void UpgradeSlotsView::Awake() {
 }
 
 void UpgradeSlotsView::RefreshAll() {
-    if (!data || !data->slotState)
-        return engine::Log::Info(std::string(screens_texts::kUpgradeSlotsNoRecord), this);
-    engine::Log::Info(std::string(screens_texts::kUpgradeSlotsRefreshed), this);
+    if (!data || !data->slotState) return engine::Log::Info(screens_texts::kUpgradeSlotsNoRecord, this);
+    engine::Log::Info(screens_texts::kUpgradeSlotsRefreshed, this);
 }
 
 TERNWICK_COMPONENT(UpgradeSlotsView)

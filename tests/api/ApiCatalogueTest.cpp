@@ -51,6 +51,8 @@ ApiService::ErrorCallback Fail(Outcome& outcome) {
 }
 
 std::string P(std::string_view path) { return std::string(path); }
+// The fixed start of a pattern, before its first hole.
+std::string Stem(std::string_view pattern) { return std::string(pattern.substr(0, pattern.find("{}"))); }
 
 class ApiCatalogue : public testing_support::ApiPeerTest {
 protected:
@@ -67,99 +69,99 @@ protected:
     std::vector<Case> Cases() {
         using M = RecordListMode;
         return {
-            {"ProfileList", P(texts::kProfileListPath), "POST", {{"id", 4}}, P(texts::kProfileListFailed),
+            {"ProfileList", P(texts::kProfileListPath), "POST", {{"id", 4}}, Stem(texts::kProfileListFailed),
              [](ApiService& a, Outcome& o) {
                  return a.ProfileListRoutine(4, Succeed<ProfileListReply>(o), Fail(o));
              }},
-            {"ListA", P(texts::kModeListPath), "POST", {{"mode", 2}}, P(texts::kModeListFailed),
+            {"ListA", P(texts::kModeListPath), "POST", {{"mode", 2}}, Stem(texts::kModeListFailed),
              [](ApiService& a, Outcome& o) {
                  return a.RecordListRoutineA(2, Succeed<ModeListReply>(o), Fail(o));
              }},
             {"ListB", P(texts::kSingleStringPath), "POST", {{"text", P(texts::kSingleStringText)}},
-             P(texts::kSingleStringFailed),
+             Stem(texts::kSingleStringFailed),
              [](ApiService& a, Outcome& o) { return a.RecordListRoutineB(Succeed<SingleStringReply>(o), Fail(o)); }},
-            {"ListC", P(texts::kSelectionListPath), "POST", {{"count", 0}}, P(texts::kSelectionListFailed),
+            {"ListC", P(texts::kSelectionListPath), "POST", {{"count", 0}}, Stem(texts::kSelectionListFailed),
              [](ApiService& a, Outcome& o) { return a.RecordListRoutineC(Succeed<SelectionListReply>(o), Fail(o)); }},
             {"SubmitSelection", P(screens_texts::kSelectionPath), "POST", {{"count", 3}},
-             P(texts::kSubmitSelectionFailed),
+             Stem(texts::kSubmitSelectionFailed),
              [](ApiService& a, Outcome& o) {
                  return a.SubmitSelectionRoutine(3, Succeed<SelectionReply>(o), Fail(o));
              }},
             {"ListD", P(texts::kRecordCreatePath), "POST",
              {{"name", "a"}, {"description", "b"}, {"optionText", "c"}, {"joinType", "d"}, {"optionValue", 7}},
-             P(texts::kRecordCreateFailed),
+             Stem(texts::kRecordCreateFailed),
              [](ApiService& a, Outcome& o) {
                  return a.RecordListRoutineD("a", "b", "c", 7, "d", Succeed<FourTextReplyA>(o), Fail(o));
              }},
-            {"FeedList", P(texts::kFeedListPath), "POST", {{"playerId", 9}}, P(texts::kFeedListFailed),
+            {"FeedList", P(texts::kFeedListPath), "POST", {{"playerId", 9}}, Stem(texts::kFeedListFailed),
              [](ApiService& a, Outcome& o) { return a.FeedListRoutine(9, Succeed<FeedListReply>(o), Fail(o)); }},
             {"ListE", P(texts::kRecordUpdatePath), "POST",
              {{"name", "a"}, {"description", "b"}, {"optionText", "c"}, {"joinType", "d"}, {"optionValue", 1}},
-             P(texts::kRecordUpdateFailed),
+             Stem(texts::kRecordUpdateFailed),
              [](ApiService& a, Outcome& o) {
                  return a.RecordListRoutineE("a", "b", "c", 1, "d", Succeed<FourTextReplyB>(o), Fail(o));
              }},
-            {"ListF", P(texts::kRecordSummaryPath), "GET", nullptr, P(texts::kRecordSummaryFailed),
+            {"ListF", P(texts::kRecordSummaryPath), "GET", nullptr, Stem(texts::kRecordSummaryFailed),
              [](ApiService& a, Outcome& o) { return a.RecordListRoutineF(Succeed<ListReplyF>(o), Fail(o)); }},
-            {"ListG", P(texts::kRecordMembersPath), "GET", nullptr, P(texts::kRecordMembersFailed),
+            {"ListG", P(texts::kRecordMembersPath), "GET", nullptr, Stem(texts::kRecordMembersFailed),
              [](ApiService& a, Outcome& o) { return a.RecordListRoutineG(Succeed<ListReplyG>(o), Fail(o)); }},
             {"ListH", P(texts::kRecordRequestsPath), "POST",
              {{"name", ""}, {"description", ""}, {"optionText", ""}, {"joinType", ""}, {"optionValue", 0}},
-             P(texts::kRecordRequestsFailed),
+             Stem(texts::kRecordRequestsFailed),
              [](ApiService& a, Outcome& o) { return a.RecordListRoutineH(Succeed<ListReplyH>(o), Fail(o)); }},
-            {"TabScreen", P(texts::kTabScreenPath), "GET", nullptr, P(texts::kTabScreenFailed),
+            {"TabScreen", P(texts::kTabScreenPath), "GET", nullptr, Stem(texts::kTabScreenFailed),
              [](ApiService& a, Outcome& o) {
                  return a.TabScreenRoutine(nullptr, Succeed<TabScreenReply>(o), Fail(o));
              }},
-            {"ProfileListB", P(texts::kProfileListBPath), "GET", nullptr, P(texts::kProfileListBFailed),
+            {"ProfileListB", P(texts::kProfileListBPath), "GET", nullptr, Stem(texts::kProfileListBFailed),
              [](ApiService& a, Outcome& o) { return a.ProfileListRoutineB(Succeed<ProfileListReplyB>(o), Fail(o)); }},
-            {"ModeSwitch", FormatText(texts::kModeSwitchPath, {"6"}), "GET", nullptr, P(texts::kModeSwitchFailed),
+            {"ModeSwitch", FormatText(texts::kModeSwitchPath, {"6"}), "GET", nullptr, Stem(texts::kModeSwitchFailed),
              [](ApiService& a, Outcome& o) { return a.ModeSwitchRoutine(6, Succeed<ModeSwitchReply>(o), Fail(o)); }},
-            {"SharedList", P(texts::kSharedListPath), "GET", nullptr, P(texts::kSharedListFailed),
+            {"SharedList", P(texts::kSharedListPath), "GET", nullptr, Stem(texts::kSharedListFailed),
              [](ApiService& a, Outcome& o) { return a.SharedListRoutine(Succeed<SharedListReply>(o), Fail(o)); }},
-            {"PlainGet", P(texts::kPlainGetPath), "GET", nullptr, P(texts::kPlainGetFailed),
+            {"PlainGet", P(texts::kPlainGetPath), "GET", nullptr, Stem(texts::kPlainGetFailed),
              [](ApiService& a, Outcome& o) { return a.PlainGetRoutine(Succeed<PlainGetReply>(o), Fail(o)); }},
-            {"FeedRefresh", P(texts::kFeedRefreshPath), "GET", nullptr, P(texts::kFeedRefreshFailed),
+            {"FeedRefresh", P(texts::kFeedRefreshPath), "GET", nullptr, Stem(texts::kFeedRefreshFailed),
              [](ApiService& a, Outcome& o) {
                  return a.FeedRefreshRoutine(nullptr, Succeed<FeedRefreshReply>(o), Fail(o));
              }},
-            {"ListI", P(texts::kOtherModeListPath), "POST", {{"mode", 5}}, P(texts::kOtherModeListFailed),
+            {"ListI", P(texts::kOtherModeListPath), "POST", {{"mode", 5}}, Stem(texts::kOtherModeListFailed),
              [](ApiService& a, Outcome& o) {
                  return a.RecordListRoutineI(5, Succeed<ModeListReply>(o), Fail(o));
              }},
             {"ListJ", P(texts::kRecordGroupPath), "POST", {{"groupId", 12}},
-             FormatText(texts::kRecordGroupFailed, {"12", ""}),
+             FormatText(texts::kRecordGroupFailed, {"12", ""}).substr(0, 22),
              [](ApiService& a, Outcome& o) { return a.RecordListRoutineJ(12, Succeed<ReplyJ>(o), Fail(o)); }},
-            {"ListK", P(texts::kRecordStatusPath), "POST", PeerJson::object(), P(texts::kRecordStatusFailed),
+            {"ListK", P(texts::kRecordStatusPath), "POST", PeerJson::object(), Stem(texts::kRecordStatusFailed),
              [](ApiService& a, Outcome& o) { return a.RecordListRoutineK(Succeed<ReplyK>(o), Fail(o)); }},
             {"ListL", P(texts::kRecordDecisionPath), "POST", {{"mode", "reject"}, {"id", 8}},
-             P(texts::kRecordDecisionFailed),
+             Stem(texts::kRecordDecisionFailed),
              [](ApiService& a, Outcome& o) {
                  return a.RecordListRoutineL(8, M::Reject, Succeed<ModeNameReply>(o), Fail(o));
              }},
             {"ListM", P(texts::kRecordValuePath), "POST", {{"playerId", 3}, {"value", "-40"}, {"text", "t"}},
-             P(texts::kRecordValueFailed),
+             Stem(texts::kRecordValueFailed),
              [](ApiService& a, Outcome& o) {
                  return a.RecordListRoutineM(3, -40, "t", Succeed<ValueTextReply>(o), Fail(o));
              }},
-            {"ProfileListC", P(texts::kProfileListCPath), "POST", {{"id", 2}}, P(texts::kProfileListCFailed),
+            {"ProfileListC", P(texts::kProfileListCPath), "POST", {{"id", 2}}, Stem(texts::kProfileListCFailed),
              [](ApiService& a, Outcome& o) {
                  return a.ProfileListRoutineC(2, Succeed<ProfileListReplyC>(o), Fail(o));
              }},
-            {"RecordSubmit", P(texts::kRecordSubmitPath), "GET", nullptr, P(texts::kRecordSubmitFailed),
+            {"RecordSubmit", P(texts::kRecordSubmitPath), "GET", nullptr, Stem(texts::kRecordSubmitFailed),
              [](ApiService& a, Outcome& o) {
                  return a.RecordSubmitRoutine("a b&c", 1, 2, 3, "k", "n=1", Succeed<RecordSubmitReply>(o), Fail(o));
              }},
-            {"Reward", P(texts::kRewardPath), "POST", {{"slot", 1}}, P(texts::kRewardFailed),
+            {"Reward", P(texts::kRewardPath), "POST", {{"slot", 1}}, Stem(texts::kRewardFailed),
              [](ApiService& a, Outcome& o) { return a.RewardRoutine(1, Succeed<RewardReply>(o), Fail(o)); }},
-            {"UpgradeSlot", P(texts::kUpgradeSlotPath), "POST", {{"slot", 2}}, P(texts::kUpgradeSlotFailed),
+            {"UpgradeSlot", P(texts::kUpgradeSlotPath), "POST", {{"slot", 2}}, Stem(texts::kUpgradeSlotFailed),
              [](ApiService& a, Outcome& o) {
                  return a.UpgradeSlotRoutine(2, Succeed<UpgradeSlotReply>(o), Fail(o));
              }},
             {"ProfileScreen", P(texts::kProfileScreenPath), "POST",
              {{"text", "hi"}, {"categoryKey", "cat"}, {"kind", "short"}, {"detail", "d"},
               {"extraTexts", {"1", "", "3", "4"}}},
-             P(texts::kProfileScreenFailed),
+             Stem(texts::kProfileScreenFailed),
              [this](ApiService& a, Outcome& o) {
                  return a.ProfileScreenRoutine("hi", Inputs({"1", "", "3", "4"}), "short", "cat", "d",
                                                Succeed<ProfileScreenReply>(o), Fail(o));
@@ -363,7 +365,7 @@ TEST_F(UserIdRequests, ARefusedReplyIsOnlyWarnedAbout) {
     EXPECT_EQ(feed->rowsCreated(), 0);
     bool warned = false;
     for (const LogEntry& entry : log.Entries(LogLevel::Warning))
-        warned = warned || entry.text == std::string(texts::kUserIdRefused) + "busy";
+        warned = warned || entry.text == FormatText(texts::kUserIdRefused, {"busy"});
     EXPECT_TRUE(warned);
 }
 

@@ -11,6 +11,7 @@
 #include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "support/ApiPeerTest.h"
+#include "support/PatternLead.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -70,7 +71,7 @@ TEST_F(ApiCollectionRequests, FetchByIdSendsTheIdAndLogsTheReply) {
     ASSERT_TRUE(reply.entry.has_value());
     EXPECT_EQ(reply.entry->claimed, 1);
     EXPECT_EQ(Received(std::string(texts::kRegistryClaimPath))[0]["body"], R"({"id":7})");
-    EXPECT_TRUE(log.Contains(texts::kRegistryClaimReply));
+    EXPECT_TRUE(log.Contains(testing_support::PatternLead(texts::kRegistryClaimReply)));
 }
 
 TEST_F(ApiCollectionRequests, FailuresCallTheErrorCallbackOnceWithALoggedPrefix) {
@@ -81,7 +82,7 @@ TEST_F(ApiCollectionRequests, FailuresCallTheErrorCallbackOnceWithALoggedPrefix)
     PumpFor(100ms);
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(successes, 0);
-    EXPECT_TRUE(log.Contains(texts::kRegistryListFailed));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kRegistryListFailed, {error})));
 
     // No client: the fixed text, at once.
     caller->StartCoroutine(ApiService::FetchAllRoutine(nullptr, Count(reply), Error()));

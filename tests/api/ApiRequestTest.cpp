@@ -13,11 +13,13 @@
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
 #include "core/PlayerStore.h"
+#include "core/TextFormat.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequestPump.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/EngineTest.h"
+#include "support/PatternLead.h"
 #include "support/Peer.h"
 
 using namespace engine;
@@ -289,7 +291,7 @@ TEST_F(ApiRequests, EveryOutcomeEndsInExactlyOneCallback) {
         bool success;
         std::string errorStart;  // of the error text, when it fails
     };
-    const std::string unreadable(texts::kReplyUnreadableError);
+    const std::string unreadable(testing_support::PatternLead(texts::kReplyUnreadableError));
     std::vector<Case> cases = {
         {"a record", 200, R"({"success":true,"message":"ok","data":[1,2]})", true, ""},
         {"members of the wrong kind", 200, R"({"success":"yes","message":"ok"})", true, ""},
@@ -343,8 +345,9 @@ TEST_F(ApiRequests, ADocumentReplyTakesAnyJsonAndTheParserMessageOtherwise) {
     ASSERT_TRUE(PumpUntil([&] { return document.Calls() + bad.Calls() == 2; }));
     EXPECT_EQ(Dump(document.reply), "[1,{\"a\":true}]");
     EXPECT_EQ(bad.errors, 1);
-    ASSERT_EQ(bad.error.rfind(texts::kReplyUnreadableError, 0), 0u);
-    EXPECT_GT(bad.error.size(), texts::kReplyUnreadableError.size());  // the parser's message follows
+    const std::string_view unreadable = testing_support::PatternLead(texts::kReplyUnreadableError);
+    ASSERT_EQ(bad.error.rfind(unreadable, 0), 0u);
+    EXPECT_GT(bad.error.size(), unreadable.size());  // the parser's message follows
     EXPECT_EQ(log.Errors().size(), 1u);
 }
 
@@ -365,14 +368,16 @@ TEST_F(ApiRequests, AFormPostFailsWithTheErrorTextOnAnyErrorStatusAndNeverRefres
 }
 
 TEST_F(ApiRequests, AFormReplyThatDoesNotParseNamesItsSizeNotItsText) {
-    Script("/form", 200, R"({"accessToken":")" + std::string(kAccess) + "\"");
+    const std::string body = R"({"accessToken":")" + std::string(kAccess) + "\"";
+    Script("/form", 200, body);
     Outcome outcome;
     service->StartCoroutine(ApiService::PostForm<ModeSwitchReply>(
         "form", WebForm{}, Succeed<ModeSwitchReply>(outcome), Fail(outcome)));
     ASSERT_TRUE(PumpUntil([&] { return outcome.Calls() > 0; }));
     EXPECT_EQ(outcome.errors, 1);
-    EXPECT_EQ(outcome.error.rfind(texts::kFormReplyUnreadable, 0), 0u);
-    EXPECT_NE(outcome.error.find(texts::kFormReplySeparator), std::string::npos);
+    EXPECT_EQ(outcome.error.rfind(testing_support::PatternLead(texts::kFormReplyUnreadable), 0), 0u);
+    EXPECT_TRUE(outcome.error.ends_with(FormatText(texts::kReplyNotJson, {std::to_string(body.size())})))
+        << outcome.error;
     EXPECT_EQ(outcome.error.find(kAccess), std::string::npos);
 }
 

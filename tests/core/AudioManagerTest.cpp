@@ -311,8 +311,8 @@ TEST_F(Sound, ACueThatIsNotConfiguredWritesOneWarningAndNothingElse) {
         auto warnings = log.Entries(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(log.Entries().size(), 1u);
-        std::string prefix(c.warning.substr(0, c.warning.find("{}")));
-        EXPECT_NE(warnings[0].text.find(prefix), std::string::npos) << warnings[0].text;
+        EXPECT_NE(warnings[0].text.find(FormatText(c.warning, {std::to_string(c.cue)})), std::string::npos)
+            << warnings[0].text;
         EXPECT_NE(warnings[0].text.find(std::to_string(c.cue)), std::string::npos) << warnings[0].text;
         EXPECT_TRUE(AudioPlayLog::Entries().empty());
         EXPECT_TRUE(manager->SourceOf(4)->isPlaying()) << "other cues are left alone";
@@ -356,7 +356,8 @@ TEST_F(Sound, ButtonsAndIconsWithoutTheirPartsAreSkippedOrNamed) {
 
     AudioManager::SetIconColour(GameObject::Create("plain icon"), true);
     ASSERT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
-    EXPECT_TRUE(log.Contains("'plain icon'"));
+    EXPECT_EQ(log.Entries(LogLevel::Warning)[0].text,
+              "plain icon: " + std::string(texts::kSoundIconNoGraphic));
     AudioManager::SetIconColour(nullptr, true);
     AudioManager::UpdateToggle(nullptr, true);
     EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 3u);

@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "support/EngineTest.h"
+#include "support/PatternLead.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -124,7 +125,7 @@ TEST_F(SessionDataStoreTest, NoRecordOrABadPayloadChangesNothing) {
         log.Clear();
         EXPECT_FALSE(store->ApplySessionJson(Parse(text)));
         EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
-        EXPECT_TRUE(log.Contains(texts::kSessionBadPayload));
+        EXPECT_TRUE(log.Contains(testing_support::PatternLead(texts::kSessionBadPayload)));
         EXPECT_EQ(store->localSeat, 2);
         EXPECT_EQ(Seats(), (std::vector<int>{2}));
     }

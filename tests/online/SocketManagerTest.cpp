@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/PlayerStore.h"
+#include "core/TextFormat.h"
 #include "engine/json/Json.h"
 #include "engine/object/GameObject.h"
 #include "online/OnlineTexts.h"
 #include "online/SocketManager.h"
+#include "support/PatternLead.h"
 #include "support/SocketManagerFixture.h"
 
 using namespace engine;
@@ -32,9 +34,10 @@ TEST_F(SocketManagerEmit, WithoutAConnectionWarnsAndSendsNothing) {
 
     int refusals = 0;
     for (const LogEntry& entry : log.Entries(LogLevel::Warning))
-        refusals += entry.text.starts_with(texts::kSocketEmitNotConnected) ? 1 : 0;
+        refusals +=
+            entry.text.starts_with(testing_support::PatternLead(texts::kSocketEmitNotConnected)) ? 1 : 0;
     EXPECT_EQ(refusals, 2);
-    EXPECT_TRUE(log.Contains(std::string(texts::kSocketEmitNotConnected) + "early"));
+    EXPECT_TRUE(log.Contains(FormatText(texts::kSocketEmitNotConnected, {"early"})));
     EXPECT_TRUE(log.Contains(std::string(texts::kSocketClosed)));
     EXPECT_TRUE(Received("early").empty());
     EXPECT_TRUE(Received("late").empty());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -140,7 +141,7 @@ TEST_F(CategoryTabs, AFailedRequestGivesTheButtonsBackWithOneErrorLineAndAToast)
     panel->OnListError("timeout (0)");
     EXPECT_TRUE(ButtonsBack());
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].text.find(std::string(texts::kTabListErrorPrefix) + "timeout (0)"),
+    EXPECT_NE(log.Errors()[0].text.find(FormatText(texts::kTabListFailed, {"timeout (0)"})),
               std::string::npos);
     EXPECT_EQ(effects->errorText->text(), texts::kTabListErrorToast);
 }

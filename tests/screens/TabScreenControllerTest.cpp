@@ -172,7 +172,7 @@ TEST_F(TabScreenControllerTest, ShowingTheTabOnShowOrNoTabChangesNothing) {
     controller->ShowTab(-1);
     EXPECT_EQ(controller->shownPanel(), tabs[0]);
     EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 2u);
-    EXPECT_TRUE(log.Contains("Tabs: there is no tab 5"));
+    EXPECT_TRUE(log.Contains("there is no tab 5"));
 }
 
 TEST_F(TabScreenControllerTest, TheSidePanelSlidesAndSwapsItsStateObjects) {

@@ -27,6 +27,9 @@ std::uint32_t NextGeneration() {
 // of 1/60 s complete a one-second tween.
 constexpr float kTimeEpsilon = 1e-5f;
 
+// How many tweens ahead the frame loop asks for records.
+constexpr std::size_t kPrefetchAhead = 8;
+
 // Game callbacks must not take the frame loop down: an exception is logged and ends only that call.
 void Invoke(const std::function<void()>& callback) {
     try {
@@ -105,7 +108,7 @@ std::uint32_t TweenService::Create(TweenKind kind, Object* target, float duratio
         std::fill(std::begin(record.tweener.storage), std::end(record.tweener.storage),
                   static_cast<unsigned char>(0));
     }
-    active_.push_back({&record, record.generation});
+    active_.push_back({slot, record.generation});
     return slot;
 }
 
@@ -158,8 +161,14 @@ void TweenService::AfterUpdate() {
     const std::size_t count = active_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        // The loop waits on memory, not on arithmetic: ask for both lines of a record a few tweens ahead.
+        if (i + kPrefetchAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(&At(active_[i + kPrefetchAhead].slot));
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         const ActiveEntry entry = active_[i];
-        TweenRecord& record = *entry.record;
+        TweenRecord& record = At(entry.slot);
         if (record.generation != entry.generation) continue;
         const std::uint16_t flags = record.flags;
         if ((flags & kMidwayMask) != kStarted) {
@@ -582,7 +591,7 @@ bool TweenService::Animates(TweenRecord& record, std::uint64_t targetKey) {
 template <typename Visit>
 void TweenService::ForEachRoot(Visit&& visit) {
     for (std::size_t i = 0; i < active_.size(); ++i) {  // visits may add tweens: the size is read each time
-        TweenRecord& record = *active_[i].record;
+        TweenRecord& record = At(active_[i].slot);
         if (record.generation != active_[i].generation || (record.flags & (kKilled | kNested))) continue;
         if (!visit(record)) return;
     }

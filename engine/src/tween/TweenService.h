@@ -133,8 +133,8 @@ public:
     float defaultPeriod = 0.0f;
 
 private:
-    struct ActiveEntry {
-        TweenRecord* record;  // records never move
+    struct ActiveEntry {  // 8 bytes: the frame loop reads one per tween
+        std::uint32_t slot;
         std::uint32_t generation;
     };
     // What a step works for: the top-level tween, whether it may still go on, whether nested callbacks run.

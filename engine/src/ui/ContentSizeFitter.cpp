@@ -16,7 +16,7 @@ void ContentSizeFitter::Reflect(TypeBuilder& type) {
 TERNWICK_COMPONENT(ContentSizeFitter)
 
 void ContentSizeFitter::OnEnable() {
-    UiService::Add(UiService::Get().layoutComponents, static_cast<Component*>(this));
+    UiService::Get().AddLayoutComponent(this, false);
 }
 
 void ContentSizeFitter::Fit(int axis) {

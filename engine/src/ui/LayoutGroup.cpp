@@ -45,7 +45,7 @@ void LayoutGroup::Reflect(TypeBuilder& type) {
 }
 
 void LayoutGroup::OnEnable() {
-    UiService::Add(UiService::Get().layoutComponents, static_cast<Component*>(this));
+    UiService::Get().AddLayoutComponent(this, true);
 }
 
 RectTransform* LayoutGroup::rectTransform() const {

@@ -8,4 +8,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (UiService* ui = UiService::Find()) ui->RebuildLayout(root);
 }
 
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (UiService* ui = UiService::Find()) ui->MarkLayoutDirty(rect);
+}
+
 }  // namespace engine

@@ -128,22 +128,22 @@ engine::Routine SessionManager::SignInExchange(const texts::SignInForm& form, st
 
     std::string text = request.Text();
     Log::Info(FormatText(texts::kSignInCode, {std::to_string(request.ResponseCode())}));
-    Log::Info(std::string(texts::kSignInReply) + ReplyForLog(text));
-    Log::Info(std::string(texts::kSignInError) + request.Error());
+    Log::Info(FormatText(texts::kSignInReply, {ReplyForLog(text)}));
+    Log::Info(FormatText(texts::kSignInError, {request.Error()}));
     if (fromForm) {
         co_await engine::WaitForSeconds{2};
         EndFormBusy();
     }
     if (request.Result() != engine::WebRequestResult::Success) {
         Log::Error(FormatText(texts::kSignInFailedLog, {request.Error(), ReplyForLog(text)}));
-        SetStatusText(std::string(form.failedPrefix) + request.Error());
+        SetStatusText(FormatText(form.failed, {request.Error()}));
         co_return;
     }
 
     SignInReply reply;
     std::string error;
     if (!ReadSignInReply(text, reply, error)) {
-        Log::Error(std::string(texts::kSignInUnreadable) + error);
+        Log::Error(FormatText(texts::kSignInUnreadable, {error}));
         SetStatusText(form.refused);
         co_return;
     }

@@ -77,10 +77,10 @@ engine::Routine SessionManager::CreateSessionReadyRoutine(std::function<void(Ser
             [found](const ServiceStatusReply& reply) {
                 *found = reply.status == texts::kStatusNotice ? ServiceState::Notice : ServiceState::Open;
             },
-            [](const std::string& error) { Log::Error(std::string(texts::kStatusFailed) + error); });
+            [](const std::string& error) { Log::Error(FormatText(texts::kStatusFailed, {error})); });
         co_await std::move(request);
     } else {
-        Log::Error(std::string(texts::kStatusFailed) + std::string(api_texts::kNoClient));
+        Log::Error(FormatText(texts::kStatusFailed, {api_texts::kNoClient}));
     }
     if (*found == ServiceState::Notice) OpenPopupPanel();
     if (*found == ServiceState::Unreachable) OpenConnectionErrorPanel();
@@ -90,10 +90,10 @@ engine::Routine SessionManager::CreateSessionReadyRoutine(std::function<void(Ser
 engine::Routine SessionManager::CheckVersionRoutine(std::function<void(bool)> onDone) {
     VersionCheckRequest request{std::string(engine::PlatformName(engine::Application::platform())),
                                 engine::Application::version()};
-    Log::Info(std::string(texts::kVersionPlatform) + request.platform);
-    Log::Info(std::string(texts::kVersionNumber) + request.version);
+    Log::Info(FormatText(texts::kVersionPlatform, {request.platform}));
+    Log::Info(FormatText(texts::kVersionNumber, {request.version}));
     if (engine::TextMeshProUGUI* label = versionText.Get())
-        label->SetText(std::string(texts::kVersionLabelPrefix) + request.version);
+        label->SetText(FormatText(texts::kVersionLabel, {request.version}));
 
     enum class Outcome { Accepted, UpdateRequired, Failed };
     auto outcome = std::make_shared<Outcome>(Outcome::Failed);
@@ -103,10 +103,10 @@ engine::Routine SessionManager::CheckVersionRoutine(std::function<void(bool)> on
             [outcome](const VersionCheckReply& reply) {
                 *outcome = reply.isCurrent || !reply.updateRequired ? Outcome::Accepted : Outcome::UpdateRequired;
             },
-            [](const std::string& error) { Log::Error(std::string(texts::kVersionFailed) + error); });
+            [](const std::string& error) { Log::Error(FormatText(texts::kVersionFailed, {error})); });
         co_await std::move(send);
     } else {
-        Log::Error(std::string(texts::kVersionFailed) + std::string(api_texts::kNoClient));
+        Log::Error(FormatText(texts::kVersionFailed, {api_texts::kNoClient}));
     }
     if (*outcome == Outcome::UpdateRequired) OpenUpdatePanel();
     if (*outcome == Outcome::Failed) OpenConnectionErrorPanel();

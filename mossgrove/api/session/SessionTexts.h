@@ -23,12 +23,12 @@ inline constexpr std::string_view kCheckingService = "Checking the service...";
 
 inline constexpr std::string_view kStatusPath = "service/status";
 inline constexpr int kStatusNotice = 1;
-inline constexpr std::string_view kStatusFailed = "Service status request failed: ";
+inline constexpr std::string_view kStatusFailed = "Service status request failed: {}";
 inline constexpr std::string_view kVersionPath = "service/version";
 inline constexpr std::string_view kVersionPlatform = "Version check: platform ";
 inline constexpr std::string_view kVersionNumber = "Version check: version ";
-inline constexpr std::string_view kVersionLabelPrefix = "v";
-inline constexpr std::string_view kVersionFailed = "Version check request failed: ";
+inline constexpr std::string_view kVersionLabel = "v{}";
+inline constexpr std::string_view kVersionFailed = "Version check request failed: {}";
 
 // ---- Sign-in forms ----
 
@@ -39,12 +39,12 @@ inline constexpr std::string_view kMissingInput = "Please enter your name and pa
 inline constexpr std::string_view kSignedIn = "Checking...";  // also the network probe's checking text
 inline constexpr std::string_view kSignInStart = "Sign-in: sending the form to {}";
 inline constexpr std::string_view kSignInCode = "Sign-in: response code {}";
-inline constexpr std::string_view kSignInReply = "Sign-in reply: ";
-inline constexpr std::string_view kSignInError = "Sign-in error: ";
+inline constexpr std::string_view kSignInReply = "Sign-in reply: {}";
+inline constexpr std::string_view kSignInError = "Sign-in error: {}";
 inline constexpr std::string_view kSignInFailedLog = "Sign-in failed: {} | reply: {}";
 inline constexpr std::string_view kSignInResult = "Sign-in result: {}, user {}";
 inline constexpr std::string_view kSignInStored = "Sign-in: profile stored";
-inline constexpr std::string_view kSignInUnreadable = "Sign-in: the reply could not be read: ";
+inline constexpr std::string_view kSignInUnreadable = "Sign-in: the reply could not be read: {}";
 inline constexpr std::string_view kUserPresent = "present";
 inline constexpr std::string_view kUserMissing = "missing";
 
@@ -52,13 +52,13 @@ struct SignInForm {
     std::string_view path;
     std::string_view firstField;
     std::string_view secondField;
-    std::string_view failedPrefix;  // shown before the error text
+    std::string_view failed;   // shown with the error text in its hole
     std::string_view refused;       // shown when the service refuses
 };
-inline constexpr SignInForm kFormSignIn{"auth/sign-in", "username", "password", "Sign-in failed: ",
+inline constexpr SignInForm kFormSignIn{"auth/sign-in", "username", "password", "Sign-in failed: {}",
                                         "Wrong name or password."};
 inline constexpr SignInForm kCredentialSignIn{"auth/sign-in/credential", "credential", "nonce",
-                                              "Browser sign-in failed: ", "The browser sign-in was refused."};
+                                              "Browser sign-in failed: {}", "The browser sign-in was refused."};
 
 // ---- Reset, sign-out and panels ----
 

@@ -199,7 +199,7 @@ void CollectionGrid::Close() {
 void CollectionGrid::OpenAndLoad(TextCallback onSuccess, TextCallback onFail, int requestNumber) {
     if (busyIndicator) busyIndicator->SetActive(true);
     // One load at a time: a newer one replaces the running one, whose answer is then dropped.
-    if (load_.IsRunning()) StopCoroutine(load_);
+    StopCoroutine(load_);
     Ref<CollectionGrid> self = this;
     auto onReply = [self, onSuccess, onFail](const CollectionResponse& reply) {
         if (!self) return;

@@ -33,7 +33,7 @@ void UiEffects::ShowToast(std::string_view text, bool isError, float seconds) {
             this);
         return;
     }
-    if (toastHideRoutine) StopCoroutine(toastHideRoutine);
+    StopCoroutine(toastHideRoutine);
     // Toasts carry server and player texts: shown as written, never as markup.
     label->SetRichText(false);
     label->SetText(std::string(CutToBytes(text, texts::kToastMaxBytes)));

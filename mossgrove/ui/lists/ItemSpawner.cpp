@@ -190,7 +190,7 @@ void ItemSpawner::OnFailure(const std::string& key) {
 }
 
 void ItemSpawner::StopBuild() {
-    if (buildCoroutine_) StopCoroutine(buildCoroutine_);
+    StopCoroutine(buildCoroutine_);
     buildCoroutine_ = {};
 }
 

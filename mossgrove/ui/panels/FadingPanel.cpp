@@ -27,7 +27,7 @@ engine::CanvasGroup* FadingPanel::Group() {
 }
 
 void FadingPanel::Show() {
-    if (fade_.IsRunning()) StopCoroutine(fade_);
+    StopCoroutine(fade_);
     fade_ = {};
     if (!panel) return;
     panel->SetActive(true);
@@ -35,7 +35,7 @@ void FadingPanel::Show() {
 }
 
 void FadingPanel::Hide() {
-    if (fade_.IsRunning()) StopCoroutine(fade_);
+    StopCoroutine(fade_);
     fade_ = {};
     if (!panel) return;
     if (!panel->activeSelf() || !gameObject()->activeInHierarchy()) {

@@ -182,7 +182,7 @@ void QuantityPopup::OnReply(const QuantityReply& reply, int number) {
     engine::Log::Info(FormatText(texts::kQuantityAccepted, {std::to_string(number)}), this);
     countersOwner->AddToCounter(texts::kPriceCounterKeys[texts::kSpentCounter - 1],
                                 *PriceCounter(*PlayerStore::prices, texts::kSpentCounter), -number);
-    if (reveal_) StopCoroutine(reveal_);
+    StopCoroutine(reveal_);
     reveal_ = StartCoroutine(RevealRewardsRoutine(std::move(result.outcome), std::move(result.rewards)));
 }
 

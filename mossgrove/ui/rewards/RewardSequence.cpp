@@ -59,7 +59,7 @@ void RewardSequence::Awake() {
 }
 
 void RewardSequence::StartReveal(bool withFadeIn) {
-    if (reveal_) StopCoroutine(reveal_);
+    StopCoroutine(reveal_);
     reveal_ = StartCoroutine(NewSequenceRoutine(withFadeIn));
 }
 

@@ -54,7 +54,7 @@ void RoomPlayersView::StartRotation() {
 }
 
 void RoomPlayersView::StopRotation() {
-    if (rotation_.IsRunning()) StopCoroutine(rotation_);
+    StopCoroutine(rotation_);
     rotation_ = {};
 }
 

@@ -32,7 +32,7 @@ void SpriteSequencePlayer::Play(std::function<void()> onFinished, bool destroyWh
         Log::Error(ui_texts::kSequenceNoFrames, this);
         return;
     }
-    if (running_.IsRunning()) StopCoroutine(running_);
+    StopCoroutine(running_);
     frameIndex_ = 0;
     if (image) {
         image->SetEnabled(true);

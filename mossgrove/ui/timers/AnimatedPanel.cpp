@@ -42,7 +42,7 @@ void AnimatedPanel::Awake() {
 }
 
 void AnimatedPanel::RestartTimer() {
-    if (runningRoutine) StopCoroutine(runningRoutine);
+    StopCoroutine(runningRoutine);
     engine::Log::Info(
         FormatText(ui_texts::kPanelRestart, {engine::Dump(engine::Json(duration)), Missing(onElapsed)}),
         this);

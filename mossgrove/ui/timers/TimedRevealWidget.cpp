@@ -45,9 +45,9 @@ void TimedRevealWidget::Begin() {
 }
 
 void TimedRevealWidget::ResetState() {
-    if (extraRoutine) StopCoroutine(extraRoutine);
+    StopCoroutine(extraRoutine);
     extraRoutine = {};
-    if (pulseRoutine_) StopCoroutine(pulseRoutine_);
+    StopCoroutine(pulseRoutine_);
     pulseRoutine_ = {};
     Show(pulseTarget.Get());
     Show(secondElement.Get());

@@ -34,7 +34,7 @@ void TimedToggle::ShowOpaque() {
 }
 
 void TimedToggle::Restart() {
-    if (runningRoutine) StopCoroutine(runningRoutine);
+    StopCoroutine(runningRoutine);
     drain_.Kill();
     engine::Log::Info(FormatText(ui_texts::kToggleRestart, {engine::Dump(engine::Json(duration))}), this);
     runningRoutine = StartCoroutine(CountdownRoutine());

@@ -36,6 +36,11 @@ constexpr const char* kAccess = "access-token-S1";
 constexpr const char* kRefresh = "refresh-token-S2";
 constexpr const char* kPassword = "pass-word-S3";
 
+// The fixed start of a pattern, before its first hole.
+std::string Stem(std::string_view pattern) {
+    return std::string(pattern.substr(0, pattern.find("{}")));
+}
+
 std::string SignInReplyText(const std::string& result = "success") {
     return R"({"result":")" + result + R"(","accessToken":")" + kAccess + R"(","refreshToken":")" + kRefresh +
            R"(","user":{"playerId":5,"playerName":"Ann","level":3,"xp":40,"extraValue9":9,"items":[]}})";
@@ -221,8 +226,8 @@ TEST_F(SignInForm, ARefusalAServerErrorAndATimeOutStoreNothingAndUnlockTheForm) 
     for (const Case& c : std::vector<Case>{
              {"wrong password", 200, SignInReplyText("wrong password"), 0, std::string(texts::kFormSignIn.refused)},
              {"no user", 200, R"({"result":"success"})", 0, std::string(texts::kFormSignIn.refused)},
-             {"server error", 500, "{}", 0, std::string(texts::kFormSignIn.failedPrefix)},
-             {"time-out", 200, SignInReplyText(), 3000, std::string(texts::kFormSignIn.failedPrefix)}}) {
+             {"server error", 500, "{}", 0, Stem(texts::kFormSignIn.failed)},
+             {"time-out", 200, SignInReplyText(), 3000, Stem(texts::kFormSignIn.failed)}}) {
         SCOPED_TRACE(c.name);
         Script(std::string(texts::kFormSignIn.path), c.code, c.body, c.delayMs);
         Fill("ann", kPassword);

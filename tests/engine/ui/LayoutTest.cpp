@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "WidgetFixture.h"
@@ -218,6 +219,79 @@ TEST_F(Layout, AFittedColumnGrowsWithItsRowsOncePerFrameOrAtOnceWhenAsked) {
     rows[2]->gameObject()->SetActive(true);
     LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     EXPECT_FLOAT_EQ(content->rect().height, 220);
+}
+
+// The frame's layout pass skips trees whose inputs are as it left them; each kind of change it reads must
+// still be laid out at the end of the frame it happens in. The oracle is a full layout of the same tree right
+// after that frame: it must find nothing to move.
+TEST_F(Layout, AChangeInASettledTreeIsLaidOutAtTheEndOfThatFrame) {
+    struct Column {
+        RectTransform* list;
+        RectTransform* content;
+        VerticalLayoutGroup* group;
+        ContentSizeFitter* fitter;
+        std::vector<RectTransform*> rows;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Column&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a row's preferred height",
+         [](Column& c) { c.rows[0]->GetComponent<LayoutElement>()->SetPreferredHeight(70); }},
+        {"a row deactivated", [](Column& c) { c.rows[1]->gameObject()->SetActive(false); }},
+        {"a row ignoring layout", [](Column& c) { c.rows[0]->GetComponent<LayoutElement>()->SetIgnoreLayout(true); }},
+        {"a row's layout element disabled",
+         [](Column& c) { c.rows[1]->GetComponent<LayoutElement>()->SetEnabled(false); }},
+        {"a row added", [this](Column& c) { Children(c.content->gameObject(), {{0, 60}}); }},
+        {"a row destroyed", [](Column& c) { Object::DestroyImmediate(c.rows[1]->gameObject()); }},
+        {"rows reordered", [](Column& c) { c.rows[2]->SetAsFirstSibling(); }},
+        {"a row moved by hand", [](Column& c) { c.rows[0]->SetAnchoredPosition({30, -300}); }},
+        {"the group's spacing", [](Column& c) { c.group->spacing = 25; }},
+        {"the group's padding", [](Column& c) { c.group->SetPadding({4, 8, 15, 16}); }},
+        {"the group's child expansion", [](Column& c) { c.group->childForceExpandWidth = false; }},
+        {"the fitter's mode", [](Column& c) { c.fitter->verticalFit = ContentSizeFitter::FitMode::MinSize; }},
+        {"the list around the tree resized", [](Column& c) { c.list->SetSizeDelta({250, 600}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* list = Box("List", {0, 0, 400, 600});
+        GameObject* contentObject = GameObject::CreateUI("Content", list->transform());
+        Column column{list->rectTransform(), contentObject->rectTransform(), nullptr, nullptr, {}};
+        column.content->SetAnchorMin({0, 1});
+        column.content->SetAnchorMax({1, 1});
+        column.content->SetPivot({0.5f, 1});
+        column.content->SetSizeDelta({0, 0});
+        column.group = contentObject->AddComponent<VerticalLayoutGroup>();
+        column.group->childForceExpandHeight = false;
+        column.group->spacing = 10;
+        column.fitter = contentObject->AddComponent<ContentSizeFitter>();
+        column.fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        column.rows = Children(contentObject, {{0, 40}, {0, 50}, {0, 60}});
+        column.rows[0]->GetComponent<LayoutElement>()->SetMinHeight(20);
+        Steps(5);  // laid out, then left alone
+
+        auto snapshot = [&] {
+            std::vector<float> values{column.content->rect().width, column.content->rect().height};
+            for (Transform* child : column.content->children()) {
+                auto* row = static_cast<RectTransform*>(child);
+                for (float v : {row->rect().width, row->rect().height, row->anchoredPosition().x,
+                                row->anchoredPosition().y})
+                    values.push_back(v);
+            }
+            return values;
+        };
+        const std::vector<float> before = snapshot();
+        c.change(column);
+        const std::vector<float> changed = snapshot();
+        Step();
+        const std::vector<float> framed = snapshot();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(column.content);
+        EXPECT_EQ(snapshot(), framed);
+        // The case shows something: the pass moved rows, or put back what the change moved.
+        EXPECT_TRUE(framed != before || changed != before);
+        Object::DestroyImmediate(list);
+    }
 }
 
 TEST_F(Layout, AnImagePrefersItsSpriteSizeAndALayoutElementOutranksIt) {

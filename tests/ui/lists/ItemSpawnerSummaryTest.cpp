@@ -190,7 +190,7 @@ TEST_F(Summary_, WithoutARankingPanelTheCodeEntryPanelWarns) {
     Object::DestroyImmediate(spawner->gameObject());
     auto* codeEntry = GameObject::Create("code entry")->AddComponent<CodeEntryPanel>();
     codeEntry->ShowOrHideForRecord(SignInCountRecord{0});
-    EXPECT_TRUE(log.Contains("Code entry: no ranking panel"));
+    EXPECT_TRUE(log.Contains("no ranking panel"));
 }
 
 // A picture slot's view loads the entry's picture through the cache instance, with the entry's option as

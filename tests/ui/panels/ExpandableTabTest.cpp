@@ -154,7 +154,7 @@ TEST_F(BoardTabs, ARefusalLeavesTheTabAsItWasAfterTheSiblingsNarrowed) {
     EXPECT_FLOAT_EQ(Size(Tab(1)).x, 86.0f);
     EXPECT_FALSE(Tab(1)->content->activeSelf());
     EXPECT_TRUE(log.Contains(texts::kTabBoardRefused));
-    EXPECT_TRUE(log.Contains("Action board: no reward to play for slot 1"));
+    EXPECT_TRUE(log.Contains("no reward to play for slot 1"));
 }
 
 TEST_F(BoardTabs, AGrantWidensTheTabAndPlaysTheSlotsReward) {
@@ -172,7 +172,7 @@ TEST_F(BoardTabs, TheBoardIsAskedOnlyUnderTheBoardGroupText) {
     Tab(1)->Expand("any other text");
     Steps(20);
     EXPECT_FLOAT_EQ(Size(Tab(1)).x, 280.0f);
-    EXPECT_FALSE(log.Contains("Action board"));
+    EXPECT_FALSE(log.Contains("no reward to play"));
 }
 
 TEST_F(BoardTabs, OutOfRangeSlotsAreRefused) {

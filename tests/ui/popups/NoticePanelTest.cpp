@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "support/EngineTest.h"
+#include "support/PatternLead.h"
 #include "support/Peer.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"
@@ -211,7 +212,8 @@ TEST_F(NoticeRequest, AnAcceptedConfirmationSendsAnEmptyObjectAndChangesNothing)
     panel->SendNoticeRequest();
     ASSERT_TRUE(PumpUntil([] { return !Received().empty(); }));
     EXPECT_EQ(PeerJson::parse(Received().at(0)["body"].get<std::string>()), PeerJson::object());
-    EXPECT_TRUE(PumpUntil([&] { return log.Contains(api_texts::kReplyReceived); }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return log.Contains(testing_support::PatternLead(api_texts::kReplyReceived)); }));
     Steps(3);
     ExpectPanelUntouched();
     EXPECT_TRUE(log.Errors().empty());
@@ -222,7 +224,8 @@ TEST_F(NoticeRequest, AFailedConfirmationIsLoggedOnce) {
     ShowTextNotice();
     Script(500, "server down");
     panel->SendNoticeRequest();
-    ASSERT_TRUE(PumpUntil([&] { return log.Contains(api_texts::kNoticeFailed); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return log.Contains(testing_support::PatternLead(api_texts::kNoticeFailed)); }));
     Steps(3);
     EXPECT_EQ(log.Errors().size(), 1u);
     ExpectPanelUntouched();

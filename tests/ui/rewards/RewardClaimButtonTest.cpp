@@ -134,7 +134,7 @@ TEST_F(RewardClaim, AGrantedClaimRevealsTheSlotFliesTheIconAndCreditsTheCounter)
     EXPECT_EQ(PeerJson::parse(sent[0]["body"].get<std::string>()), PeerJson({{"text", kKey1}}));
 
     EXPECT_EQ(view->data->slotState->sparks, "3/5");
-    EXPECT_TRUE(log.Contains("Upgrade slots: refreshed"));
+    EXPECT_TRUE(log.Contains("refreshed from the slot record"));
     EXPECT_FALSE(ButtonShown());
     EXPECT_FALSE(view->lockObjects[1]->activeSelf());
     EXPECT_EQ(LocksShown(), kSlots - 1);
@@ -211,7 +211,7 @@ TEST_F(RewardClaim, KeysOutsideTheSlotsOrTheTableStillFlyAndCredit) {
         const SlotStateRecord& record = *view->data->slotState;
         EXPECT_EQ(record.ribbons, c.key == ui_texts::kCounterKey8 ? "v-" + c.key : "");
         EXPECT_EQ(record.pebbles, c.key == ui_texts::kCounterKey9 ? "v-" + c.key : "");
-        EXPECT_EQ(log.Contains("Upgrade slots: refreshed"), c.inTable);
+        EXPECT_EQ(log.Contains("refreshed from the slot record"), c.inTable);
         EXPECT_EQ(LocksShown(), kSlots);
         EXPECT_FALSE(ButtonShown());
         Run(1);

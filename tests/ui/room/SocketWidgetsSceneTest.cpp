@@ -98,8 +98,7 @@ TEST_F(SocketWidgetsInEntryScene, AClickOnABoardCellOnTheLocalTurnChoosesIt) {
     events->Click(centre);
     EXPECT_TRUE(log.Contains(FormatText(texts::kCellChosen, {"5"})));
     // Offline, the socket manager refuses the send with its one warning.
-    EXPECT_TRUE(log.Contains(std::string(online_texts::kSocketEmitNotConnected) +
-                             std::string(texts::kEvtNumberChosen)));
+    EXPECT_TRUE(log.Contains(FormatText(online_texts::kSocketEmitNotConnected, {texts::kEvtNumberChosen})));
 }
 
 }  // namespace

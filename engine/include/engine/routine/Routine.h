@@ -17,16 +17,24 @@
 // parent's co_await first).
 //
 // What a routine can wait on (`co_await X`):
-//   NextFrame{}                      the next frame's routine phase
-//   WaitForSeconds{s}                scaled time; s <= 0 resumes on the next frame; paused while timeScale is
-//   0 WaitForSecondsRealtime{s}        unscaled time WaitForEndOfFrame{}              this frame's
-//   end-of-frame phase (after LateUpdate) WaitUntil{pred} / WaitWhile{pred} predicate tested once per frame
-//   in the routine phase (first test at once) another Routine                   runs nested, at once; the
-//   parent resumes in the same frame the child ends a Coroutine handle                resumes in the routine
-//   phase of the frame that coroutine ends (or at once) a Task<T>                         resumes in the
-//   first routine phase after the task finished (any outcome) any object with `bool KeepWaiting()`   polled
-//   once per routine phase (the kits' extension point: tweens, web
-//                                    requests). The object lives in the routine's frame for the whole wait.
+// clang-format off
+//   NextFrame{}                           the next frame's routine phase
+//   WaitForSeconds{s}                     scaled time; s <= 0 resumes on the next frame; paused while
+//                                         timeScale is 0
+//   WaitForSecondsRealtime{s}             unscaled time
+//   WaitForEndOfFrame{}                   this frame's end-of-frame phase (after LateUpdate)
+//   WaitUntil{pred} / WaitWhile{pred}     predicate tested once per frame in the routine phase (first test
+//                                         at once)
+//   another Routine                       runs nested, at once; the parent resumes in the same frame the
+//                                         child ends
+//   a Coroutine handle                    resumes in the routine phase of the frame that coroutine ends (or
+//                                         at once)
+//   a Task<T>                             resumes in the first routine phase after the task finished (any
+//                                         outcome)
+//   any object with `bool KeepWaiting()`  polled once per routine phase (the kits' extension point: tweens,
+//                                         web requests). The object lives in the routine's frame for the
+//                                         whole wait.
+// clang-format on
 // With g++ 12, keep a wait that owns non-trivial state (a lambda capturing a shared_ptr, say) in a named
 // local and `co_await` the local: the compiler mishandles such temporaries inside a co_await expression.
 #include <concepts>
