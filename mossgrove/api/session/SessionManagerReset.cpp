@@ -4,7 +4,9 @@
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
 #include "api/session/SessionManager.h"
+#include "core/CoreTexts.h"
 #include "core/PlayerStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/Resources.h"
@@ -22,15 +24,24 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+// Anything of a session on disk: a player, a token or a token backup. A first run has none, and then there is
+// nothing to clear (and the in-memory player state other screens set up is left alone).
+bool HoldsStoredSession() {
+    for (std::string_view key : {core_texts::kKeyPlayerId, core_texts::kKeyAccessToken, core_texts::kKeyRefreshToken,
+                                 core_texts::kKeyAccessTokenBackup, core_texts::kKeyRefreshTokenBackup})
+        if (engine::PlayerPrefs::HasKey(key)) return true;
+    return false;
+}
+
 }  // namespace
 
 void SessionManager::ResetSession() {
-    Log::Warning(texts::kResetting);
+    Log::Info(texts::kResetting);  // also the normal first run: not a warning
     // A client left running would go on reconnecting (and refreshing) behind the entry panels.
     if (SocketManager* socket = socketManager.Get()) socket->Disconnect();
     if (PlayerStore::HasSavedLogin()) {
         Log::Info(texts::kResetKeepsLogin);
-    } else {
+    } else if (HoldsStoredSession()) {
         Log::Info(texts::kResetClears);
         PlayerStore::ClearSession();
     }
