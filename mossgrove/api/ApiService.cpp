@@ -17,6 +17,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "screens/PlayerListView.h"
+#include "ui/effects/UiEffects.h"
 
 namespace mossgrove {
 
@@ -530,8 +531,12 @@ void ApiService::ShowSignInPanels() {
 
 void ApiService::ShowSessionExpired() {
     ShowSignInPanels();
-    // The toast service is not part of the game yet; until it is, the toast's text goes to the log.
-    Log::Warning(FormatText(texts::kToastStandIn, {texts::kSessionExpiredToast}));
+    UiEffects* effects = UiEffects::Instance();
+    if (!effects) {
+        Log::Warning(texts::kNoToastService);
+        return;
+    }
+    effects->ShowToast(texts::kSessionExpiredToast, true, UiEffects::kToastSeconds);
 }
 
 void ApiService::EnsureSessionOrSignIn() {

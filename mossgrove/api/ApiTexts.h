@@ -100,13 +100,20 @@ inline constexpr std::string_view kSessionTokens = "Session status: access token
 inline constexpr std::string_view kSignInAlreadyOpen = "Sign-in fallback: the sign-in panel is already open";
 inline constexpr std::string_view kShowingSignIn = "Sign-in fallback: showing the sign-in panels";
 inline constexpr std::string_view kSessionExpiredToast = "Your session has expired. Please sign in again.";
-inline constexpr std::string_view kToastStandIn = "Toast (error): {}";
+inline constexpr std::string_view kNoToastService =
+    "Sign-in fallback: no UI-effects service; the session-expired toast is not shown";
 inline constexpr std::string_view kEnsuringSession = "Sign-in fallback: checking the saved session";
 inline constexpr std::string_view kSessionRestored = "Sign-in fallback: the saved session is valid";
 inline constexpr std::string_view kSignInOpenNoChange =
     "Sign-in fallback: no session, but the sign-in panel is open";
 inline constexpr std::string_view kNoSessionSignIn =
     "Sign-in fallback: no saved session; asking the player to sign in";
+
+// ---- Session reset (logged with the session client as context) ----
+
+inline constexpr std::string_view kSessionReset = "resetting the session";
+inline constexpr std::string_view kSessionResetKeepsLogin = "saved login found; keeping the stored session";
+inline constexpr std::string_view kSessionResetClears = "no saved login; clearing the stored session";
 
 // ---- Platform sign-in ----
 

@@ -143,6 +143,7 @@ inline constexpr std::string_view kLevelBadAmount = "ignored an experience amoun
 inline constexpr std::string_view kLevelXp = "Level progression: experience {}";
 inline constexpr std::string_view kLevelLevel = "Level progression: level {}";
 inline constexpr std::string_view kLevelNext = "Level progression: next level at {}";
+inline constexpr std::string_view kLevelBarUnwired = "no progress image or level texts to show the level on";
 
 // ---- Theme catalog ----
 
@@ -279,10 +280,13 @@ inline constexpr std::string_view kCuePopupNoManager =
 
 // ---- Creation values of data records ----
 
-// The second shared creation value of record texts (the first is kDefaultPictureRef): reply texts such as the
-// status and message of the user-id reply start with it, so an absent member never reads as a service word.
-// It is the same text as the collection grid's fixed default text (ui_texts::kGridDefaultText).
+// Three texts that record fields start with before a reply or their creator fills them, so an absent member
+// never reads as a service word. The first is kDefaultPictureRef (above): every picture reference starts with
+// it. The second starts the owned-item texts and the user-id reply's status and message; the collection grid
+// shows it for an item without a name and puts it into the records it makes itself.
 inline constexpr std::string_view kRecordDefaultText = "-";
+// The third: the owned item's second note (its fourteenth field) starts with it.
+inline constexpr std::string_view kOwnedItemNoteDefault = "none";
 // ---- Asset registry ----
 
 inline constexpr std::string_view kRegistryListFailed = "Registry list failed: {}";

@@ -9,9 +9,10 @@
 #include "core/CoreTexts.h"
 #include "core/PlayerStore.h"
 #include "core/TextFormat.h"
-#include "engine/json/Json.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextMeshProUGUI.h"
 
 namespace mossgrove {
 
@@ -47,6 +48,13 @@ std::string Decimal(double value) {
 }
 
 }  // namespace
+
+void LevelProgression::Reflect(engine::TypeBuilder& type) {
+    MonoBehaviour::Reflect(type);
+    type.Field("progressImage", &LevelProgression::progressImage)
+        .Field("levelText", &LevelProgression::levelText)
+        .Field("nextLevelText", &LevelProgression::nextLevelText);
+}
 
 int LevelProgression::LevelCost(int level) {
     std::int64_t cost = kBands[0].cost;
@@ -103,19 +111,17 @@ void LevelProgression::AddXp(float amount) {
 }
 
 void LevelProgression::ShowLevelProgress(int level, float xp, float) {
-    levelText_ = std::to_string(level);
-    nextLevelText_ = std::to_string(std::int64_t{level} + 1);
+    if (!progressImage || !levelText || !nextLevelText) {
+        engine::Log::Warning(core_texts::kLevelBarUnwired, this);
+        return;
+    }
     const double base = static_cast<double>(Cumulative(level));
     const double span = static_cast<double>(Cumulative(std::int64_t{level} + 1)) - base;
     double fill = span > 0 ? (static_cast<double>(xp) - base) / span : (xp >= base ? 1.0 : 0.0);
     if (!(fill > 0)) fill = 0;  // NaN included
-    fillAmount_ = static_cast<float>(std::min(fill, 1.0));
-}
-
-void LevelProgression::DumpState(engine::Json& out) const {
-    out["levelText"] = levelText_;
-    out["nextLevelText"] = nextLevelText_;
-    out["fillAmount"] = fillAmount_;
+    levelText->SetText(std::to_string(level));
+    nextLevelText->SetText(std::to_string(std::int64_t{level} + 1));
+    progressImage->SetFillAmount(static_cast<float>(std::min(fill, 1.0)));
 }
 
 TERNWICK_COMPONENT(LevelProgression)

@@ -6,17 +6,23 @@
 //   int base = LevelProgression::GetCumulativeXp(level), next = LevelProgression::GetCumulativeXp(level + 1);
 //   progression->AddXp(gained);   // the signed-in player's record and the bar follow
 //
-// The bar shows the current level, the next level and the progress inside the current level as a fill from
-// 0 to 1. Main thread only.
-#include <string>
-
+// The bar shows the current level and the next one in its two texts, and the progress inside the current
+// level as the fill (0 to 1) of its filled progress image. Main thread only.
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class Image;
+class TextMeshProUGUI;
+}  // namespace engine
 
 namespace mossgrove {
 
 class LevelProgression : public engine::MonoBehaviour {
 public:
     static constexpr int kMaxLevel = 10000;
+
+    static void Reflect(engine::TypeBuilder& type);
 
     // The experience that passing `level` costs.
     static int LevelCost(int level);
@@ -30,19 +36,12 @@ public:
     // a signed-in record, or with an amount that is not a finite number, it logs a warning and does nothing.
     void AddXp(float amount);
     // Shows `level`, `level + 1` and the fill (xp - C(level)) / (C(level + 1) - C(level)), clamped to 0..1.
+    // A bar without its image or either text shows nothing and writes one warning.
     void ShowLevelProgress(int level, float xp, float unused = 0);
 
-    // What the bar shows.
-    const std::string& levelText() const { return levelText_; }
-    const std::string& nextLevelText() const { return nextLevelText_; }
-    float fillAmount() const { return fillAmount_; }
-
-    void DumpState(engine::Json& out) const override;
-
-private:
-    std::string levelText_;
-    std::string nextLevelText_;
-    float fillAmount_ = 0;
+    engine::Ref<engine::Image> progressImage;           // filled: the progress inside the current level
+    engine::Ref<engine::TextMeshProUGUI> levelText;      // the current level
+    engine::Ref<engine::TextMeshProUGUI> nextLevelText;  // the current level plus one
 };
 
 }  // namespace mossgrove

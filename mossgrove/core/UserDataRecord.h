@@ -11,34 +11,35 @@
 #include <vector>
 
 #include "core/CoreTexts.h"
+#include "core/NamedCounters.h"
 #include "engine/json/JsonRecord.h"
 
 namespace mossgrove {
 
-// One item the player owns. A text the reply leaves out keeps the shared record default.
+// One item the player owns, as the user-data reply lists it; the shop appends one with only its id set when
+// an item is bought. A member the reply leaves out keeps its creation value: the six texts and the first note
+// start with the record default text, the second note with its own default. The members that no screen reads
+// yet are carried as they came (the shop screen reads the rest).
 struct OwnedItemRecord {
+    int extraValue1 = 0;
+    int extraValue2 = 0;
     int id = 0;
+    int extraValue3 = 0;
     std::string kind{core_texts::kRecordDefaultText};
     std::string state{core_texts::kRecordDefaultText};
-    int flag = 0;  // 1 marks the item the shop shows as the player's current one
+    std::string extraText1{core_texts::kRecordDefaultText};
+    std::string extraText2{core_texts::kRecordDefaultText};
+    std::string extraText3{core_texts::kRecordDefaultText};
+    std::string extraText4{core_texts::kRecordDefaultText};
+    int flag = 0;  // 1 marks the equipped item, which the shop shows as the player's current one
+    int extraValue4 = 0;
+    std::string note1{core_texts::kRecordDefaultText};
+    std::string note2{core_texts::kOwnedItemNoteDefault};
+    engine::Json data1{};
+    engine::Json data2{};
 };
-TERN_RECORD(OwnedItemRecord, id, kind, state, flag);
-
-// The player's named counters: the balance that prices are paid from and the stock of each in-match helper.
-// Screens change them in place through the online controller's counter update.
-struct PlayerCounters {
-    int balance = 0;
-    int helper1Count = 0;
-    int helper2Count = 0;
-    int helper3Count = 0;
-    int helper4Count = 0;
-    int targetedHelper1Count = 0;
-    int targetedHelper2Count = 0;
-    int quantityCount = 0;
-    int namedHelperCount = 0;
-};
-TERN_RECORD(PlayerCounters, balance, helper1Count, helper2Count, helper3Count, helper4Count,
-            targetedHelper1Count, targetedHelper2Count, quantityCount, namedHelperCount);
+TERN_RECORD(OwnedItemRecord, extraValue1, extraValue2, id, extraValue3, kind, state, extraText1, extraText2,
+            extraText3, extraText4, flag, extraValue4, note1, note2, data1, data2);
 
 struct UserDataRecord {
     int playerId = 0;  // 0 or less: no player

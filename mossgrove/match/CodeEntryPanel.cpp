@@ -19,7 +19,7 @@ CodeEntryPanel* CodeEntryPanel::Instance() {
 }
 
 void CodeEntryPanel::Awake() {
-    Singleton<CodeEntryPanel>::Claim(this, WakeRule::SceneKeepFirst);
+    Singleton<CodeEntryPanel>::Claim(this, WakeRule::PersistentKeepFirst);
 }
 
 void CodeEntryPanel::ShowOrHideForRecord(const SignInCountRecord& record) {

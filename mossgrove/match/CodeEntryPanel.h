@@ -9,7 +9,7 @@ namespace mossgrove {
 class CodeEntryPanel : public engine::MonoBehaviour {
 public:
     static void Reflect(engine::TypeBuilder& type);
-    // The panel that woke first in this scene, or null.
+    // The first panel to wake, or null; it survives scene loads and later copies remove their object.
     static CodeEntryPanel* Instance();
 
     // Opens or closes the ranking panel's second panel for the record (ItemSpawner::ShowOrHideForRecord);

@@ -3,6 +3,8 @@
 // picture. The match screens drive it; the room layout resets it when the room goes back to its home layout.
 #include <vector>
 
+#include "core/SessionRecord.h"
+
 #include "engine/media/Sprite.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -32,7 +34,11 @@ public:
     // Every slot's row is redrawn from its entry (its counter text).
     void RefreshSlotRows();
 
+    // The room's player records from the server's session record; for now they are only kept.
+    void ApplyRecords(const std::vector<SessionEntry>& list) { records = list; }
+
     std::vector<engine::Ref<PlayerSlot>> slots;  // in seat order; missing entries are skipped
+    std::vector<SessionEntry> records;           // the last list ApplyRecords was given
 };
 
 }  // namespace mossgrove

@@ -2,6 +2,8 @@
 // Fixed texts of the online match controller: child names and log texts.
 #include <string_view>
 
+#include "online/controller/ControllerTexts.h"
+
 namespace mossgrove::online_texts {
 
 // ---- Popup presenter ----
@@ -20,27 +22,48 @@ inline constexpr std::string_view kPartsCount = "Popup presenter: count {}";
 inline constexpr std::string_view kPartsFlag = "Popup presenter: flag {}";
 inline constexpr std::string_view kPartsMissing = "Popup presenter: '{}' has no part named '{}'";
 
-// ---- Named counters ----
-
-inline constexpr std::string_view kCounterChanged = "Counters: '{}' by {} to {}";
-
-// ---- Room listing ----
-
-inline constexpr std::string_view kRoomPanelShown = "Room panel: showing room {}";
-
 // ---- Socket manager ----
 
-// Where the game's real-time server listens, and how the handshake carries the access token.
-inline constexpr std::string_view kSocketServerAddress = "https://play.ternwick.game";
+// How the handshake carries the access token, and what it carries when none is stored.
 inline constexpr std::string_view kSocketAuthKey = "token";
 inline constexpr std::string_view kSocketDefaultToken = "";
+// A connection error whose text holds this (in any letter case) is a rejected access token.
+inline constexpr std::string_view kSocketAuthFailureMarker = "unauthorized";
+// Sent after every connection: whether the room panel is shown.
+inline constexpr std::string_view kEvtRoomState = "roomState";
+inline constexpr std::string_view kRoomStateShownKey = "inRoom";
+// The member under which the catch-all hands a command's event name to the controller.
+inline constexpr std::string_view kCommandNameKey = "event";
 
-inline constexpr std::string_view kSocketConnected = "Socket: connected";
-inline constexpr std::string_view kSocketError = "Socket: connection error: {}";
+// Logged with the manager as context.
+inline constexpr std::string_view kSocketConnecting = "connecting to {} (access token of {} characters)";
+inline constexpr std::string_view kSocketNoAddress = "no server address configured, not connecting";
+inline constexpr std::string_view kSocketInsecureAddress =
+    "refused server address '{}': wss or https only, ws or http on a loopback host";
+inline constexpr std::string_view kSocketConnected = "connected";
+inline constexpr std::string_view kSocketDisconnected = "disconnected: {}";
+inline constexpr std::string_view kSocketClosed = "connection closed";
+inline constexpr std::string_view kSocketEmitNotConnected = "not connected, '{}' not sent";
+inline constexpr std::string_view kSocketNoClientForOn =
+    "not connected, the handler of '{}' is not subscribed";
+inline constexpr std::string_view kSocketNoClientForAny =
+    "not connected, the catch-all handler is not subscribed";
+inline constexpr std::string_view kSocketNoController = "no online controller for the command '{}'";
+inline constexpr std::string_view kSocketTokenRejected =
+    "the server rejected the access token, refreshing it";
+inline constexpr std::string_view kSocketRefreshUnderWay = "the access token is being refreshed already";
+inline constexpr std::string_view kSocketNoApiService = "no API service to refresh the access token";
+inline constexpr std::string_view kSocketTokenRefreshed = "access token refreshed, reconnecting";
+inline constexpr std::string_view kSocketTokenRefreshedMeanwhile =
+    "a new access token was stored by the refresh under way, reconnecting";
+inline constexpr std::string_view kSocketRefreshFailed =
+    "the access token could not be refreshed, ending the session";
+// The error of the task that an emit without a connection returns.
+inline constexpr std::string_view kSocketNotConnected = "not connected";
+
+// Logged on the network thread, without context.
+inline constexpr std::string_view kSocketError = "Socket manager: connection error: {}";
 inline constexpr std::string_view kSocketNoReason = "no reason given";
-inline constexpr std::string_view kSocketDisconnected = "Socket: disconnected: {}";
-inline constexpr std::string_view kSocketClosed = "Socket: connection closed";
-inline constexpr std::string_view kSocketEmitNotConnected = "Socket: not connected, not sent: {}";
 
 // ---- Turns and the latency pong ----
 

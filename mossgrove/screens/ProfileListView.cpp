@@ -18,7 +18,7 @@ ProfileListView* ProfileListView::Instance() {
 }
 
 void ProfileListView::Awake() {
-    Singleton<ProfileListView>::Claim(this, WakeRule::SceneKeepFirst);
+    Singleton<ProfileListView>::Claim(this, WakeRule::PersistentKeepFirst);
 }
 
 void ProfileListView::ShowSummary(const ProfileListEntry& record) {

@@ -21,7 +21,7 @@ TERN_RECORD(ProfileListEntry, firstText, secondText);
 class ProfileListView : public engine::MonoBehaviour {
 public:
     static void Reflect(engine::TypeBuilder& type);
-    // The view that woke first in the scene, or null.
+    // The first view to wake, or null; it survives scene loads and later copies remove their object.
     static ProfileListView* Instance();
 
     // Keeps the record as the one shown and activates the summary (or details) panel, when it is set.

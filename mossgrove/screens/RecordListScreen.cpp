@@ -30,8 +30,12 @@ RecordListScreen* RecordListScreen::Instance() {
     return Singleton<RecordListScreen>::Get();
 }
 
+RecordListScreen* RecordListScreen::GetInstance() {
+    return Instance();
+}
+
 void RecordListScreen::Awake() {
-    Singleton<RecordListScreen>::Claim(this, WakeRule::SceneKeepFirst);
+    Singleton<RecordListScreen>::Claim(this, WakeRule::PersistentKeepFirst);
 }
 
 void RecordListScreen::ApplySharedSettings(SharedSettings settings) {

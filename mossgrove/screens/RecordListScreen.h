@@ -21,8 +21,9 @@ public:
     using SubmitAnswer = std::function<void(bool accepted, const std::string& message)>;
 
     static void Reflect(engine::TypeBuilder& type);
-    // The screen that woke first in the scene, or null.
+    // The first screen to wake, or null; it survives scene loads and later copies remove their object.
     static RecordListScreen* Instance();
+    static RecordListScreen* GetInstance();
 
     // The id list of the held record; null while the screen holds none.
     const std::vector<int>* IdList() const { return heldIds ? &*heldIds : nullptr; }

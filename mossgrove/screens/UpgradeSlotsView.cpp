@@ -26,7 +26,7 @@ UpgradeSlotsView* UpgradeSlotsView::GetInstance() {
 }
 
 void UpgradeSlotsView::Awake() {
-    Singleton<UpgradeSlotsView>::Claim(this, WakeRule::SceneKeepFirst);
+    Singleton<UpgradeSlotsView>::Claim(this, WakeRule::PersistentKeepFirst);
 }
 
 void UpgradeSlotsView::RefreshAll() {

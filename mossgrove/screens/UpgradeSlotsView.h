@@ -34,7 +34,7 @@ struct UpgradeSlotsRecord {
 class UpgradeSlotsView : public engine::MonoBehaviour {
 public:
     static void Reflect(engine::TypeBuilder& type);
-    // The first view that woke in this scene, or null.
+    // The first view to wake, or null; it survives scene loads and later copies remove their object.
     static UpgradeSlotsView* Instance();
     static UpgradeSlotsView* GetInstance();
 

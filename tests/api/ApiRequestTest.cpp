@@ -522,7 +522,7 @@ TEST_F(ApiRequests, ARejectedRefreshClearsTheSessionWhether401Or403) {
         Steps(2);
         EXPECT_FALSE(home->activeSelf()) << status;
         EXPECT_TRUE(signIn->activeSelf()) << status;
-        EXPECT_TRUE(log.Contains(texts::kSessionExpiredToast));
+        EXPECT_TRUE(log.Contains(texts::kNoToastService));  // no UI-effects service here: one warning
         EXPECT_FALSE(service->refreshInProgress());
         EXPECT_EQ(Received("/thing").size(), 1u) << status;
         log.Clear();

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,7 +12,9 @@
 #include "core/LevelProgression.h"
 #include "core/PlayerStore.h"
 #include "engine/object/GameObject.h"
-#include "support/EngineTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextMeshProUGUI.h"
+#include "support/EntrySceneFixture.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -22,11 +25,14 @@ namespace {
 // C(kMaxLevel + 1): 790000 for the first 100 levels, then 20000 per level.
 constexpr int kTopThreshold = 790000 + (LevelProgression::kMaxLevel + 1 - 100) * 20000;
 
-class LevelProgressionTest : public testing_support::EngineTest {
+// The level bar of the shipped entry scene.
+class LevelProgressionTest : public testing_support::EntrySceneFixture {
 protected:
     LevelProgressionTest() {
         PlayerStore::ResetMemory();
-        bar = GameObject::Create("level bar")->AddComponent<LevelProgression>();
+        auto bars = FindObjectsOfType<LevelProgression>();
+        EXPECT_EQ(bars.size(), 1u);
+        if (!bars.empty()) bar = bars.front();
     }
     ~LevelProgressionTest() override { PlayerStore::ResetMemory(); }
 
@@ -35,9 +41,28 @@ protected:
             std::make_shared<UserDataRecord>(UserDataRecord{.playerId = 1, .xp = xp});
         return *PlayerStore::currentRecord;
     }
+    std::string LevelShown() const { return bar->levelText->text(); }
+    std::string NextLevelShown() const { return bar->nextLevelText->text(); }
+    float FillShown() const { return bar->progressImage->fillAmount(); }
 
     LevelProgression* bar = nullptr;
 };
+
+TEST_F(LevelProgressionTest, TheShippedBarHoldsItsImageAndTextsAndStartsEmpty) {
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->progressImage && bar->levelText && bar->nextLevelText);
+    for (engine::Component* widget : std::initializer_list<engine::Component*>{
+             bar->progressImage.Get(), bar->levelText.Get(), bar->nextLevelText.Get()}) {
+        EXPECT_EQ(widget->transform()->parent(), bar->transform());
+        EXPECT_TRUE(widget->gameObject()->activeInHierarchy());
+    }
+    EXPECT_NE(bar->levelText.Get(), bar->nextLevelText.Get());
+    EXPECT_EQ(bar->progressImage->type(), Image::Type::Filled);
+    EXPECT_EQ(bar->progressImage->fillMethod(), Image::FillMethod::Horizontal);
+    EXPECT_FLOAT_EQ(FillShown(), 0.0f);
+    EXPECT_EQ(LevelShown(), "");
+    EXPECT_EQ(NextLevelShown(), "");
+}
 
 TEST_F(LevelProgressionTest, TheTableAndItsCumulativeThresholds) {
     struct Case {
@@ -88,9 +113,9 @@ TEST_F(LevelProgressionTest, AddXpUpdatesTheRecordAndTheBar) {
         EXPECT_FLOAT_EQ(record.xp, c.xp);
         EXPECT_EQ(record.level, c.level);
         EXPECT_FLOAT_EQ(record.nextLevelXp, float(c.next));
-        EXPECT_EQ(bar->levelText(), std::to_string(c.level));
-        EXPECT_EQ(bar->nextLevelText(), std::to_string(c.level + 1));
-        EXPECT_NEAR(bar->fillAmount(), c.fill, 1e-6);
+        EXPECT_EQ(LevelShown(), std::to_string(c.level));
+        EXPECT_EQ(NextLevelShown(), std::to_string(c.level + 1));
+        EXPECT_NEAR(FillShown(), c.fill, 1e-6);
     }
 }
 
@@ -100,7 +125,7 @@ TEST_F(LevelProgressionTest, HugeExperienceEndsAtTheCapWithAFullBar) {
     EXPECT_EQ(record.level, LevelProgression::kMaxLevel);
     EXPECT_FLOAT_EQ(record.xp, float(kTopThreshold));
     EXPECT_FLOAT_EQ(record.nextLevelXp, float(kTopThreshold));
-    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(FillShown(), 1.0f);
 }
 
 TEST_F(LevelProgressionTest, AnAmountThatIsNotANumberOrNoProfileChangesNothing) {
@@ -119,7 +144,7 @@ TEST_F(LevelProgressionTest, AnAmountThatIsNotANumberOrNoProfileChangesNothing) 
     log.Clear();
     bar->AddXp(500);
     EXPECT_TRUE(log.Contains(texts::kLevelNoRecord));
-    EXPECT_EQ(bar->levelText(), "");
+    EXPECT_EQ(LevelShown(), "");
 }
 
 TEST_F(LevelProgressionTest, TheBarClampsItsFill) {
@@ -133,10 +158,22 @@ TEST_F(LevelProgressionTest, TheBarClampsItsFill) {
                           Case{INT_MAX, 1e9f, 1, "2147483648"}, Case{INT_MAX, 0, 0, "2147483648"}}) {
         SCOPED_TRACE(c.level);
         bar->ShowLevelProgress(c.level, c.xp, 0);
-        EXPECT_FLOAT_EQ(bar->fillAmount(), c.fill);
-        EXPECT_EQ(bar->levelText(), std::to_string(c.level));
-        EXPECT_EQ(bar->nextLevelText(), c.next);
+        EXPECT_FLOAT_EQ(FillShown(), c.fill);
+        EXPECT_EQ(LevelShown(), std::to_string(c.level));
+        EXPECT_EQ(NextLevelShown(), c.next);
     }
+}
+
+// A bar whose widgets are not wired still keeps the record, and says once why nothing is shown.
+TEST_F(LevelProgressionTest, ABarWithoutItsWidgetsWarnsAndStillUpdatesTheRecord) {
+    auto* bare = GameObject::Create("bare bar")->AddComponent<LevelProgression>();
+    UserDataRecord& record = SignedInWith(0);
+    log.Clear();
+    bare->AddXp(2500);
+    EXPECT_EQ(record.level, 2);
+    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.Contains(texts::kLevelBarUnwired));
+    EXPECT_EQ(LevelShown(), "");  // the shipped bar is not touched
 }
 
 }  // namespace

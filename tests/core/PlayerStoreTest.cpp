@@ -251,9 +251,11 @@ TEST_F(PlayerStoreTest, SavingWithoutARecordWritesOnlyTheSessionKeysAndBackups) 
 TEST_F(PlayerStoreTest, SignOutForgetsThePlayerTheItemsAndEveryStoredKey) {
     auto* client = GameObject::Create("session client")->AddComponent<SessionManager>();
     client->SetStatusText("Signed in");
-    PlayerStore::SetProfile(
-        MakeRecord(42, "Rowan", kAccess, kRefresh,
-                   {{1, std::string(texts::kActiveItemKind), std::string(texts::kActiveItemState), 1}}));
+    PlayerStore::SetProfile(MakeRecord(42, "Rowan", kAccess, kRefresh,
+                                       {{.id = 1,
+                                         .kind = std::string(texts::kActiveItemKind),
+                                         .state = std::string(texts::kActiveItemState),
+                                         .flag = 1}}));
     ASSERT_EQ(PlayerStore::activeItems.size(), 1u);
 
     PlayerStore::ClearSession();
@@ -383,15 +385,18 @@ TEST_F(PlayerStoreTest, SyncTokensSavesMemoryOnlyTokensAndLoadsStoreOnlyTokens) 
 
 TEST_F(PlayerStoreTest, ActiveItemsAreCollectedAfreshFromEachProfile) {
     const std::string kind(texts::kActiveItemKind), state(texts::kActiveItemState);
-    const std::vector<OwnedItemRecord> firstItems = {
-        {1, kind, state, 1}, {2, kind, "idle", 0}, {3, "badge", state, 0}, {4, "Frame", state, 0}};
+    const std::vector<OwnedItemRecord> firstItems = {{.id = 1, .kind = kind, .state = state, .flag = 1},
+                                                     {.id = 2, .kind = kind, .state = "idle"},
+                                                     {.id = 3, .kind = "badge", .state = state},
+                                                     {.id = 4, .kind = "Frame", .state = state}};
     PlayerStore::SetProfile(MakeRecord(42, "Rowan", kAccess, kRefresh, firstItems));
     PlayerStore::SetProfile(MakeRecord(42, "Rowan", kAccess, kRefresh, firstItems));
     ASSERT_EQ(PlayerStore::activeItems.size(), 1u);
     EXPECT_EQ(PlayerStore::activeItems[0].id, 1);
     EXPECT_EQ(PlayerStore::items.size(), 4u);
 
-    PlayerStore::SetProfile(MakeRecord(43, "Ash", kOtherAccess, kOtherRefresh, {{7, kind, state, 1}}));
+    PlayerStore::SetProfile(MakeRecord(43, "Ash", kOtherAccess, kOtherRefresh,
+                                       {{.id = 7, .kind = kind, .state = state, .flag = 1}}));
     ASSERT_EQ(PlayerStore::activeItems.size(), 1u);
     EXPECT_EQ(PlayerStore::activeItems[0].id, 7);
 }

@@ -197,9 +197,11 @@ const socketRoutes = {
     return { us: usage.user + usage.system };
   },
   "GET /connections": () => socketState.connections,
+  // Forgets what was seen and accepts every token again.
   "POST /reset": () => {
     socketState.received = [];
     socketState.connections = [];
+    socketState.acceptedToken = null;
     return {};
   },
   // mode "disconnect": a Socket.IO disconnect packet; mode "close": the transport is closed under the client;

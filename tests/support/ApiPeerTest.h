@@ -15,6 +15,26 @@
 
 namespace testing_support {
 
+inline std::string PeerPath(std::string path) {
+    if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
+    return path;
+}
+// The reply that the peer's HTTP side gives every later request to `path` (no leading slash needed).
+inline void ScriptHttpReply(const engine::test::Peer& peer, const std::string& path, int status,
+                            const std::string& body, int delayMs = 0) {
+    peer.Post("/http/script",
+              {{"path", PeerPath(path)}, {"status", status}, {"body", body}, {"delayMs", delayMs}});
+}
+// The requests that reached the peer's HTTP side under `path`, in arrival order.
+inline std::vector<engine::test::PeerJson> HttpRequestsTo(const engine::test::Peer& peer,
+                                                          const std::string& path) {
+    const std::string wanted = PeerPath(path);
+    std::vector<engine::test::PeerJson> found;
+    for (const engine::test::PeerJson& request : peer.Get("/http/requests"))
+        if (request["path"] == wanted) found.push_back(request);
+    return found;
+}
+
 class ApiPeerTest : public EngineTest {
 protected:
     static void SetUpTestSuite() { peer.Start(); }
@@ -31,18 +51,11 @@ protected:
         mossgrove::ApiService::SetBaseAddress(peer->HttpUrl());
     }
 
-    // The reply of `path` (no leading slash needed).
-    static void Script(std::string path, int status, const std::string& body, int delayMs = 0) {
-        if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
-        peer->Post("/http/script",
-                   {{"path", path}, {"status", status}, {"body", body}, {"delayMs", delayMs}});
+    static void Script(const std::string& path, int status, const std::string& body, int delayMs = 0) {
+        ScriptHttpReply(*peer, path, status, body, delayMs);
     }
-    static std::vector<engine::test::PeerJson> Received(std::string path) {
-        if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
-        std::vector<engine::test::PeerJson> found;
-        for (const engine::test::PeerJson& request : peer->Get("/http/requests"))
-            if (request["path"] == path) found.push_back(request);
-        return found;
+    static std::vector<engine::test::PeerJson> Received(const std::string& path) {
+        return HttpRequestsTo(*peer, path);
     }
 
     void PumpFor(std::chrono::milliseconds duration) {

@@ -6,12 +6,17 @@
 
 namespace testing_support {
 
+// Opens the shipped assets and loads the entry scene now, for fixtures that start from another base.
+inline void LoadEntryScene() {
+    EXPECT_TRUE(engine::AssetProject::Open(TERNWICK_ASSETS_DIR));
+    engine::SceneManager::LoadScene(0);
+    engine::SceneManager::FlushPendingLoad();
+}
+
 class EntrySceneFixture : public EngineTest {
 protected:
     EntrySceneFixture() {
-        EXPECT_TRUE(engine::AssetProject::Open(TERNWICK_ASSETS_DIR));
-        engine::SceneManager::LoadScene(0);
-        engine::SceneManager::FlushPendingLoad();
+        LoadEntryScene();
         Steps(3);
     }
 };

@@ -46,13 +46,14 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return connected.IsCompleted(); })) << "no connection to the test peer";
     }
 
-    // Steps frames until `done()` holds; false when `limit` of real time passed first.
+    // Steps frames of `dt` game seconds until `done()` holds; false when `limit` of real time passed first.
+    // Frames of no time (dt 0) wait for the peer while the manual clock stands still.
     bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+                   std::chrono::milliseconds limit = std::chrono::seconds(10), double dt = 1.0 / 60.0) {
         auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
+            Step(dt);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the peer's turn, not game time
         }
         return true;

@@ -10,7 +10,7 @@
 #include "engine/serial/TypeRegistry.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/UiShortcuts.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/OnlineTexts.h"
 #include "online/SocketManager.h"
 #include "ui/UiTexts.h"

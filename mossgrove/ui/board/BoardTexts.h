@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/CoreTexts.h"
+
 namespace mossgrove::ui_texts {
 
 // ---- Pair piece board and path mover ----
@@ -24,7 +26,9 @@ inline constexpr std::string_view kPieceFaceFolder = "pieces/";
 inline constexpr std::string_view kPieceFaceJoiner = "/";
 // The three highlight children, chosen by colour key (compared in lower case).
 inline constexpr std::string_view kHighlightChildren[3] = {"HighlightRed", "HighlightGreen", "HighlightBlue"};
-inline constexpr std::string_view kHighlightKeys[3] = {"red", "green", "blue"};
+// Colour keys are the kind names: a payload's key, or its kind-name default, lights child k for kind k.
+inline constexpr std::string_view kHighlightKeys[3] = {core_texts::kKindName1, core_texts::kKindName2,
+                                                       core_texts::kKindName3};
 // PairPieceBoard's routines are static, so their texts name the piece or highlight they concern.
 inline constexpr std::string_view kPieceMissing = "No board piece named '{}' in the scene";
 inline constexpr std::string_view kPieceFaceMissing = "No piece face sprite '{}'; the previous face stays";

@@ -4,7 +4,7 @@
 // lights one of its three highlight children, chosen by colour key, whose path mover then runs. The pair
 // {1, 11} has two pieces of its own: which one lights depends on the numbers the player holds.
 //
-//   PairPieceBoard::Show(5, 3, held, PathMover::kRunOnceAndSnap, "Red");   // piece 3_5, path reversed
+//   PairPieceBoard::Show(5, 3, held, PathMover::kRunOnceAndSnap, "Ember");   // piece 3_5, path reversed
 #include <string>
 #include <string_view>
 #include <vector>

@@ -8,6 +8,7 @@
 
 #include "ads/AdsManager.h"
 #include "api/ApiService.h"
+#include "core/CoreTexts.h"
 #include "core/LoadingOverlay.h"
 #include "core/Singleton.h"
 #include "core/TextFormat.h"
@@ -18,8 +19,8 @@
 #include "screens/PlayerStatsPanel.h"
 #include "screens/ScreensTexts.h"
 #include "screens/UpgradeSlotsView.h"
-#include "ui/effects/ChildLookup.h"
 #include "ui/collection/CollectionItemViews.h"
+#include "ui/effects/ChildLookup.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"
 
@@ -251,8 +252,8 @@ void CollectionGrid::Rebuild() {
         bool isOwned = owned.count(entry.id) > 0;
         const CollectionItemRecord* record = isOwned ? FindOwned(entry.id) : nullptr;
         view->Fill(record ? *record
-                          : CollectionItemRecord{entry.id, std::string(texts::kGridDefaultText), entry.name,
-                                                 entry.bonus});
+                          : CollectionItemRecord{entry.id, std::string(core_texts::kRecordDefaultText),
+                                                 entry.name, entry.bonus});
         view->SetOwned(isOwned);
     }
 }
@@ -310,7 +311,8 @@ void CollectionGrid::ShowSelectedItem(const CollectionItemRecord* record) {
     if (previewImage) previewImage->SetSprite(id > 0 ? GetIcon(id) : defaultIcon.Get());
     selectedId = id;
     SetText(bonusText, FormatText(texts::kGridPreviewBonusFormat, {FormatBonus(GetBonus(id))}));
-    SetText(nameText, record && !record->name.empty() ? record->name : std::string(texts::kGridDefaultText));
+    SetText(nameText,
+            record && !record->name.empty() ? record->name : std::string(core_texts::kRecordDefaultText));
     RefreshEquipButton(id);
 }
 

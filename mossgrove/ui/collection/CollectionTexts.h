@@ -13,8 +13,8 @@ namespace mossgrove::ui_texts {
 inline constexpr std::string_view kGridTierNames[8] = {"Ember Charm", "Tide Charm",       "Grove Charm",
                                                        "Storm Charm", "Dusk Charm",       "Frost Charm",
                                                        "Sun Charm",   "Crown of Ternwick"};
-// The name of an item shown without a record, or with an empty name.
-inline constexpr std::string_view kGridDefaultText = "-";
+// An item shown without a record, or with an empty name, shows the record default text
+// (core_texts::kRecordDefaultText), which the grid also puts into the records it makes itself.
 // A bonus in the preview (the stats panel shows its equipment bonus the same way).
 inline constexpr std::string_view kGridPreviewBonusFormat = "{}%";
 inline constexpr std::string_view kGridLevelFormat = "Lv. {}";

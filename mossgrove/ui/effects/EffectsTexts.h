@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/NamedCounters.h"
+
 namespace mossgrove::ui_texts {
 
 // ---- Panel transitions, the group board binder, rotation animators and the marker group ----
@@ -83,8 +85,10 @@ inline constexpr std::size_t kToastMaxBytes = 1000;
 
 // Child names.
 inline constexpr std::string_view kEntryHighlightChild = "Highlight";  // under a cell object
-inline constexpr std::string_view kTrackedMarkerChild = "Marker";      // under items and tier objects
-inline constexpr std::string_view kChildMarkerChild = "Ring";          // under items and tier objects
+// Marker A and marker B of items and tier objects: the marker animation shows both, the reveal, the clears
+// and the kind marks hide or colour the same two.
+inline constexpr std::string_view kTrackedMarkerChild = "Marker";
+inline constexpr std::string_view kChildMarkerChild = "Ring";
 inline constexpr std::string_view kBadgeChild = "Badge";
 inline constexpr std::string_view kBadgeCountChild = "Count";       // under the badge
 inline constexpr std::string_view kEntryLabelChild = "EntryLabel";  // under entryContainer
@@ -170,7 +174,7 @@ inline constexpr std::string_view kNumberedNoGroup = "no numbered group '{}'";
 inline constexpr std::string_view kNumberedShown = "numbered group '{}' shows child {}";
 inline constexpr std::string_view kNumberedNoChild = "no child {} in numbered group '{}'";
 inline constexpr std::string_view kEntryFadeNoFill = "entry {} has no fill to drain";
-inline constexpr std::string_view kNoOverlayObject = "no overlay object to show";
+inline constexpr std::string_view kNoOverlayObject = "no overlay object";
 inline constexpr std::string_view kSwingsNoRoot = "no numbered group root to swing";
 inline constexpr std::string_view kSwingsNoAnimator = "'{}' has no swing animator";
 inline constexpr std::string_view kGraphicColoursNoRoot = "Graphic colours: no root";
@@ -207,18 +211,15 @@ inline constexpr std::string_view kPieceNoParent = "no anchor or board parent fo
 inline constexpr std::string_view kPieceMissingChild = "piece '{}' has no part named '{}'";
 inline constexpr std::string_view kPieceNoData = "no board payload";
 inline constexpr std::string_view kPieceStyleNoImage = "the style part of piece {} (kind {}) has no image";
-// Play kinds whose markers play on a tier object (1) or on a placed item (3).
-inline constexpr std::string_view kMarkerPlayKind1 = "tier";
-inline constexpr std::string_view kMarkerPlayKind3 = "item";
+// The marker animation plays on a tier object for kPlayKindOwn and on a placed item for kPlayKindPlaced;
+// its first burst ends by showing kTrackedMarkerChild, its second kChildMarkerChild.
 inline constexpr std::string_view kMarkerAnimationChild1 = "Burst1";
 inline constexpr std::string_view kMarkerAnimationChild2 = "Burst2";
-inline constexpr std::string_view kMarkerChild1 = "Marker1";
-inline constexpr std::string_view kMarkerChild2 = "Marker2";
 inline constexpr std::string_view kMarkerOnTier = "markers on tier {} for entry {}";
 inline constexpr std::string_view kMarkerOnItem = "markers on the item of kind {} on entry {}";
 inline constexpr std::string_view kMarkerNoTarget = "nothing to mark for kind '{}', entry {}, kind number {}";
 // The counter whose label the timed reward flight counts up.
-inline constexpr std::string_view kBalanceCounterKey = "coins";
+inline constexpr std::string_view kBalanceCounterKey = core_texts::kNamedCounterKey9;
 inline constexpr std::string_view kFlightStart = "reward flight starts at {} s: {} items over {} s";
 inline constexpr std::string_view kFlightEnd = "reward flight ends at {} s: {} s elapsed of {} s";
 inline constexpr std::string_view kFlightNoPrefab =
@@ -309,8 +310,8 @@ inline constexpr std::string_view kEffectNoPlayer = "Effect: '{}' has no sprite 
 
 // ---- Play result rows ----
 
-// The three play kinds a play's payload names: the acting seat's own result, the seat that neither record
-// names, and a placed item.
+// The three play kinds the server names: the acting seat's own result, the seat that neither record names,
+// and a placed item. The marker animation, the reveal and the result rows compare the same texts.
 inline constexpr std::string_view kPlayKindOwn = "own";
 inline constexpr std::string_view kPlayKindOther = "other";
 inline constexpr std::string_view kPlayKindPlaced = "placed";

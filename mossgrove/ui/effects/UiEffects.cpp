@@ -12,7 +12,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/PopupPresenter.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/UiTexts.h"
@@ -23,6 +23,10 @@ using engine::GameObject;
 
 UiEffects* UiEffects::Instance() {
     return Singleton<UiEffects>::Get();
+}
+
+UiEffects* UiEffects::GetInstance() {
+    return Instance();
 }
 
 void UiEffects::Reflect(engine::TypeBuilder& type) {

@@ -8,7 +8,7 @@
 //   panel->SetActive(true);
 //   UiEffects::AnimateScale(panel->transform(), 0.7f);            // lasts 0.7 x 0.7 s
 //   if (auto* effects = UiEffects::Instance()) {
-//       effects->ShowToast(message, true, 5);                    // error panel, five seconds
+//       effects->ShowToast(message, true, UiEffects::kToastSeconds);  // error panel, five seconds
 //       effects->ClosePopup(panel, this);                        // releases this caller's overlay key
 //   }
 //
@@ -60,6 +60,7 @@ public:
     static void Reflect(engine::TypeBuilder& type);
     // The live service, or null before the first wake and after it is destroyed.
     static UiEffects* Instance();
+    static UiEffects* GetInstance();
 
     // ---- Shared scene references (UiEffects.cpp) ----
     // What several of the sections below read or fill.
@@ -156,6 +157,8 @@ public:
 
     // ---- Toasts (UiEffectsToasts.cpp) ----
 
+    // How long every toast of the game stays up.
+    static constexpr float kToastSeconds = 5;
     // Shows text in the error or the information panel (the other one is hidden) for `seconds` of scaled
     // time, so a paused game keeps its toast. A new toast restarts the time. The text is shown as written:
     // markup in it is not interpreted.
@@ -289,8 +292,8 @@ public:
     // ---- Marker animation, reward flights, chat rows and speech bubbles (UiEffectsMessages.cpp) ----
     // Routine factories return the routine unstarted; start it on a behaviour (normally this service).
 
-    // Plays the two burst animations on the target of a play (a tier object for ui_texts::kMarkerPlayKind1,
-    // a placed item for kMarkerPlayKind3) and shows its two markers as each burst ends.
+    // Plays the two burst animations on the target of a play (a tier object for ui_texts::kPlayKindOwn,
+    // a placed item for kPlayKindPlaced) and shows its two markers as each burst ends.
     engine::Routine CreateSoundSequenceRoutine(int kindNumber, int entryNumber, std::string kind);
     // Flies `count` items from `from` to `to` one after another over about `duration` seconds of real time.
     // Each arrival of a balance-counter flight adds one to the controller's stored counter and shows it on
@@ -366,7 +369,9 @@ public:
     void ShowNumberedChild(int group, int child);
     // Drains the entry's fill image over `duration` seconds, then onComplete.
     void FadeEntryChildren(int entryNumber, float duration, std::function<void()> onComplete);
+    // Activate and deactivate overlayObject (a warning when there is none).
     void ShowOverlayObject();
+    void HideOverlayObject();
     // Starts the swing of every child of numberedGroupRoot.
     void StartChildSwings();
     // Multiplies the colour (not the alpha) of every image and text under root, inactive ones included.
@@ -387,6 +392,10 @@ public:
     engine::Ref<engine::GameObject> numberedGroupRoot;
     engine::Ref<engine::GameObject> overlayObject;
 
+private:
+    void SetOverlayObjectActive(bool active);
+
+public:
     // ---- Ranking rows (UiEffectsRanking.cpp) ----
 
     // Rebuilds the online controller's ranking list for one tier: one row per entry (name, picture,

@@ -23,7 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/PopupPresenter.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"

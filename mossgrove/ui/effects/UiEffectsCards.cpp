@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "match/RoundStateView.h"
 #include "online/ListingRecord.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "ui/effects/ChildLookup.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/sprites/SpriteSequencePlayer.h"

@@ -94,7 +94,7 @@ void UiEffects::ShowRandomChildren(const engine::Json& data, int mode) {
         const auto colour = options.find(std::string(texts::kChosenColourKey));
         state.colourKey = colour != options.end() && colour->is_string()
                               ? Lower(colour->get<std::string>())
-                              : std::string(core_texts::kKindName1);
+                              : std::string(texts::kHighlightKeys[0]);
         const std::vector<int> first = IntList(data, texts::kChosenPositionsKey);
         const std::vector<int> second = IntList(data, texts::kChosenSecondPairsKey);
         if (!first.empty()) DrawRandomPairs(first, state);

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "ui/animators/SwingAnimator.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"
@@ -88,6 +88,7 @@ void UiEffects::ReflectBoardResets(engine::TypeBuilder& type) {
         .Method("ResetChildGroups", &UiEffects::ResetChildGroups)
         .Method("SetChildGroupAlpha", &UiEffects::SetChildGroupAlpha)
         .Method("ShowOverlayObject", &UiEffects::ShowOverlayObject)
+        .Method("HideOverlayObject", &UiEffects::HideOverlayObject)
         .Method("StartChildSwings", &UiEffects::StartChildSwings)
         .Method("ResetThreeSlotSprites", &UiEffects::ResetThreeSlotSprites)
         .Method("RestoreTransformState", &UiEffects::RestoreTransformState);
@@ -219,11 +220,19 @@ void UiEffects::FadeEntryChildren(int entryNumber, float duration, std::function
 }
 
 void UiEffects::ShowOverlayObject() {
+    SetOverlayObjectActive(true);
+}
+
+void UiEffects::HideOverlayObject() {
+    SetOverlayObjectActive(false);
+}
+
+void UiEffects::SetOverlayObjectActive(bool active) {
     if (!overlayObject) {
         engine::Log::Warning(ui_texts::kNoOverlayObject, this);
         return;
     }
-    overlayObject->SetActive(true);
+    overlayObject->SetActive(active);
 }
 
 void UiEffects::StartChildSwings() {

@@ -22,7 +22,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "ui/sprites/SpriteSequencePlayer.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"
@@ -116,7 +116,7 @@ const RoomPlayerEntry* FindRoomPlayer(UiEffects& owner, int seat) {
 
 Routine MarkerRoutine(Ref<UiEffects> owner, int kindNumber, int entryNumber, std::string kind) {
     Ref<GameObject> target;
-    if (kind == texts::kMarkerPlayKind1) {
+    if (kind == texts::kPlayKindOwn) {
         const auto tier = owner->idTiers.find(entryNumber);
         if (tier != owner->idTiers.end() && owner->TierObject(tier->second)) {
             target = owner->TierObject(tier->second);
@@ -124,7 +124,7 @@ Routine MarkerRoutine(Ref<UiEffects> owner, int kindNumber, int entryNumber, std
                 FormatText(texts::kMarkerOnTier, {std::to_string(tier->second), std::to_string(entryNumber)}),
                 owner.Get());
         }
-    } else if (kind == texts::kMarkerPlayKind3) {
+    } else if (kind == texts::kPlayKindPlaced) {
         const auto item = owner->placedItems.find({entryNumber, kindNumber});
         if (item != owner->placedItems.end() && item->second) {
             target = item->second;
@@ -152,10 +152,10 @@ Routine MarkerRoutine(Ref<UiEffects> owner, int kindNumber, int entryNumber, std
             },
             false);
     };
-    owner->StartCoroutine(burst(texts::kMarkerAnimationChild1, texts::kMarkerChild1));
+    owner->StartCoroutine(burst(texts::kMarkerAnimationChild1, texts::kTrackedMarkerChild));
     co_await engine::WaitForSeconds{kBurstGap};
     if (!target) co_return;
-    co_await burst(texts::kMarkerAnimationChild2, texts::kMarkerChild2);
+    co_await burst(texts::kMarkerAnimationChild2, texts::kChildMarkerChild);
 }
 
 Routine TimedFlightRoutine(Ref<UiEffects> owner, std::string counterKey, Ref<engine::Sprite> icon,
@@ -197,11 +197,12 @@ Routine TimedFlightRoutine(Ref<UiEffects> owner, std::string counterKey, Ref<eng
                     if (landed) engine::Object::Destroy(landed->gameObject());
                 });
                 if (!counts || !owner || !owner->onlineController) return;
-                // The controller's own counter is the truth; the label only shows it.
-                OnlineGameController* controller = owner->onlineController.Get();
-                int& stored = controller->Counter(counterKey);
-                controller->AddToCounter(counterKey, stored, 1);
-                if (engine::TextMeshProUGUI* label = owner->balanceLabel.Get()) {
+                // The player store's counter is the truth; without a profile the label's number stands in.
+                engine::TextMeshProUGUI* label = owner->balanceLabel.Get();
+                int local = label ? OnlineGameController::ParseCounterText(label->text()) : 0;
+                int& stored = OnlineGameController::CounterValue(counterKey, local);
+                owner->onlineController->AddToCounter(counterKey, stored, 1);
+                if (label) {
                     label->SetText(std::to_string(stored));
                     Punch(label, owner->punchScale, owner->punchDuration, true);
                 }

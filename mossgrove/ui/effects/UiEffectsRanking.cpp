@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/ModeSwitchView.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "ui/images/PictureSprite.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/effects/UiEffects.h"

@@ -6,7 +6,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Image.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/PlayRecord.h"
 #include "ui/effects/ChildLookup.h"
 #include "ui/board/MarkerGroupView.h"

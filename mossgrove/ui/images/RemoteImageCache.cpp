@@ -18,6 +18,7 @@
 
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
+#include "core/ServerAddress.h"
 #include "core/Singleton.h"
 #include "core/TextFormat.h"
 #include "engine/net/Url.h"
@@ -114,12 +115,6 @@ private:
 
 bool IsWebScheme(std::string_view scheme) {
     return scheme == "http" || scheme == "https";
-}
-
-bool IsLoopbackHost(std::string_view host) {
-    if (host == "localhost" || host == "[::1]") return true;
-    if (!host.starts_with("127.")) return false;
-    return std::all_of(host.begin(), host.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
 bool HasControlCharacters(std::string_view text) {

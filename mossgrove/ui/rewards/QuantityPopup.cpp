@@ -1,5 +1,6 @@
 #include "ui/rewards/QuantityPopup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "core/AudioManager.h"
 #include "core/CuePopup.h"
 #include "core/LoadingOverlay.h"
+#include "core/NamedCounters.h"
 #include "core/PlayerStore.h"
 #include "core/TextFormat.h"
 #include "core/ThemeCatalog.h"
@@ -16,7 +18,7 @@
 #include "engine/media/Animator.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "ui/rewards/RewardLabelView.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"
@@ -44,30 +46,6 @@ bool ParseQuantity(std::string_view text, int& value) {
 
 }  // namespace
 
-int* PriceCounter(PlayerCounters& counters, int n) {
-    switch (n) {
-        case 1:
-            return &counters.balance;
-        case 2:
-            return &counters.helper1Count;
-        case 3:
-            return &counters.helper2Count;
-        case 4:
-            return &counters.helper3Count;
-        case 5:
-            return &counters.helper4Count;
-        case 6:
-            return &counters.targetedHelper1Count;
-        case 7:
-            return &counters.targetedHelper2Count;
-        case 8:
-            return &counters.quantityCount;
-        case 9:
-            return &counters.namedHelperCount;
-        default:
-            return nullptr;
-    }
-}
 
 // Clears the in-flight flag however the request routine ends: reply, failure, or stopped with the popup.
 class QuantityPopup::RequestMark {
@@ -180,8 +158,8 @@ void QuantityPopup::OnReply(const QuantityReply& reply, int number) {
         return;
     }
     engine::Log::Info(FormatText(texts::kQuantityAccepted, {std::to_string(number)}), this);
-    countersOwner->AddToCounter(texts::kPriceCounterKeys[texts::kSpentCounter - 1],
-                                *PriceCounter(*PlayerStore::prices, texts::kSpentCounter), -number);
+    countersOwner->AddToCounter(texts::kSpentCounterKey,
+                                *CounterField(*PlayerStore::prices, texts::kSpentCounterKey), -number);
     StopCoroutine(reveal_);
     reveal_ = StartCoroutine(RevealRewardsRoutine(std::move(result.outcome), std::move(result.rewards)));
 }
@@ -227,17 +205,16 @@ void QuantityPopup::ApplyRewardCountersLambda(Claim& claim) {
     claim.claimed = true;
     PlayerCounters& counters = *PlayerStore::prices;
     for (const RewardEntry& reward : claim.rewards) {
-        int key = 0;
-        for (int n = 1; n <= static_cast<int>(std::size(texts::kPriceCounterKeys)); ++n)
-            if (n != texts::kSpentCounter && reward.kind == texts::kPriceCounterKeys[n - 1]) key = n;
-        if (key == 0) {
+        const bool rewardable = std::find(std::begin(texts::kRewardKinds), std::end(texts::kRewardKinds),
+                                          reward.kind) != std::end(texts::kRewardKinds);
+        int* stored = rewardable ? CounterField(counters, reward.kind) : nullptr;
+        if (!stored) {
             engine::Log::Warning(
                 FormatText(texts::kQuantitySkippedReward, {reward.kind, std::to_string(reward.amount)}),
                 this);
             continue;
         }
-        countersOwner->AddToCounter(texts::kPriceCounterKeys[key - 1], *PriceCounter(counters, key),
-                                    reward.amount);
+        countersOwner->AddToCounter(reward.kind, *stored, reward.amount);
     }
 }
 

@@ -104,7 +104,4 @@ private:
     engine::Coroutine reveal_;
 };
 
-// Counter n (1 to 9) of the price record, or null for any other n.
-int* PriceCounter(PlayerCounters& counters, int n);
-
 }  // namespace mossgrove

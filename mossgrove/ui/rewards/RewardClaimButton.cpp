@@ -14,7 +14,7 @@
 #include "engine/serial/TypeRegistry.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Shortcuts.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "screens/UpgradeSlotsView.h"
 #include "ui/timers/TimedRevealWidget.h"
 #include "ui/UiTexts.h"
@@ -82,10 +82,7 @@ void RewardClaimButton::Awake() {
         savedFlyerScale_ = flyer->localScale();
         savedFlyerPosition_ = flyer->position();
     }
-    if (counterLabel) {
-        savedLabelScale_ = counterLabel->transform()->localScale();
-        if (controller) controller->BindCounterLabel(counterKey, counterLabel.Get());
-    }
+    if (counterLabel) savedLabelScale_ = counterLabel->transform()->localScale();
     if (button_) clickListener_ = button_->onClick.AddListener([this] { OnClick(); });
 }
 
@@ -260,7 +257,11 @@ void RewardClaimButton::Credit(int amount) {
                            this);
         return;
     }
-    controller->AddToCounter(counterKey, controller->Counter(counterKey), amount);
+    // The player store's counter is the truth; a key without one credits the label's number.
+    int local = counterLabel ? OnlineGameController::ParseCounterText(counterLabel->text()) : 0;
+    int& stored = OnlineGameController::CounterValue(counterKey, local);
+    controller->AddToCounter(counterKey, stored, amount);
+    if (counterLabel) counterLabel->SetText(std::to_string(stored));
 }
 
 void RewardClaimButton::SettlePendingGrant() {

@@ -1,12 +1,12 @@
 #include "ui/rewards/RewardLabelView.h"
 
-#include <iterator>
 #include <string>
 
 #include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "ui/UiTexts.h"
+#include "ui/rewards/RewardKinds.h"
 
 namespace mossgrove {
 
@@ -20,14 +20,12 @@ void RewardLabelView::Reflect(engine::TypeBuilder& type) {
 }
 
 void RewardLabelView::SetData(const RewardEntry& entry) {
-    for (std::size_t kind = 0; kind < std::size(texts::kRewardKinds); ++kind) {
-        if (entry.kind != texts::kRewardKinds[kind]) continue;
-        engine::Sprite* sprite = kind < rewardSprites.size() ? rewardSprites[kind].Get() : nullptr;
+    if (const auto kind = RewardKindIndex(entry.kind)) {
+        engine::Sprite* sprite = *kind < rewardSprites.size() ? rewardSprites[*kind].Get() : nullptr;
         if (!sprite)
             engine::Log::Warning(FormatText(texts::kRewardLabelNoSprite, {entry.kind}), this);
         else
             SetIcon(sprite);
-        break;
     }
     if (!amountText) return engine::Log::Warning(texts::kRewardLabelNoText, this);
     amountText->SetText(std::to_string(entry.amount));

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/NamedCounters.h"
+
 namespace mossgrove::ui_texts {
 
 // ---- Reward claim button ----
@@ -29,10 +31,13 @@ inline constexpr std::string_view kClaimAbandoned = "hidden during its request; 
 
 // ---- Reward labels and tab items ----
 
-// The eight reward kinds a reward label shows an icon for, in the order of its sprites: the counter keys of
-// the price record that rewards may add to (all but the quantity counter).
-inline constexpr std::string_view kRewardKinds[8] = {"coins",    "helper-1",   "helper-2",   "helper-3",
-                                                     "helper-4", "targeted-1", "targeted-2", "named-helper"};
+// The eight reward kinds, in the order of the sprites of every view that shows a reward by kind (the reward
+// label, the task row; see RewardKinds.h): the named counters that rewards may add to, the balance (counter 9)
+// and counters 1 to 6 and 8. The spent counter (7) is no reward kind: the quantity popup never credits it.
+inline constexpr std::string_view kRewardKinds[8] = {
+    core_texts::kNamedCounterKey9, core_texts::kNamedCounterKey1, core_texts::kNamedCounterKey2,
+    core_texts::kNamedCounterKey3, core_texts::kNamedCounterKey4, core_texts::kNamedCounterKey5,
+    core_texts::kNamedCounterKey6, core_texts::kNamedCounterKey8};
 // A tab entry in this state shows its two lines; any other state (letter case counts) shows the alternate
 // part.
 inline constexpr std::string_view kTabEntryShownState = "sent";
@@ -43,12 +48,8 @@ inline constexpr std::string_view kTabItemMissingPart = "a text or the alternate
 
 // ---- Quantity popup ----
 
-// The nine counter keys of the price record, key n for counter n (balance first). Counter 8 is the one the
-// popup spends; rewards may add to the others.
-inline constexpr std::string_view kPriceCounterKeys[9] = {"coins",      "helper-1", "helper-2",
-                                                          "helper-3",   "helper-4", "targeted-1",
-                                                          "targeted-2", "quantity", "named-helper"};
-inline constexpr int kSpentCounter = 8;
+// The named counter the popup spends; its rewards go to the counters of kRewardKinds.
+inline constexpr std::string_view kSpentCounterKey = core_texts::kNamedCounterKey7;
 inline constexpr int kQuantityRevealCue = 64;
 // The service's refusal statuses, each with its toast; any other status is shown in
 // kQuantityOtherStatusToast.

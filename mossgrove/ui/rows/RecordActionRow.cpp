@@ -9,6 +9,7 @@
 #include "engine/serial/TypeRegistry.h"
 #include "screens/RecordListScreen.h"
 #include "ui/UiTexts.h"
+#include "ui/rewards/RewardKinds.h"
 
 namespace mossgrove {
 
@@ -63,11 +64,9 @@ void RecordActionRow::SetData(const TaskRecord& record) {
         });
     }
 
-    for (std::size_t kind = 0; kind < std::size(texts::kRewardKindTexts); ++kind) {
-        if (record.rewardKind != texts::kRewardKindTexts[kind]) continue;
-        if (rewardImage && kind < rewardSprites.size()) rewardImage->SetSprite(rewardSprites[kind].Get());
-        break;
-    }
+    if (const auto kind = RewardKindIndex(record.rewardKind);
+        kind && rewardImage && *kind < rewardSprites.size())
+        rewardImage->SetSprite(rewardSprites[*kind].Get());
 
     const bool showButton = record.completed == 1 || claimed;
     claimButton->gameObject()->SetActive(showButton);

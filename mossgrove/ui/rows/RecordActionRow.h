@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::TextMeshProUGUI> claimButtonText;
     engine::Ref<engine::Image> rewardImage;
     engine::Ref<engine::Button> claimButton;
-    // One per reward kind, in the order of ui_texts::kRewardKindTexts.
+    // One per reward kind, in the order of ui_texts::kRewardKinds (the reward label's order).
     std::vector<engine::Ref<engine::Sprite>> rewardSprites;
     engine::Ref<engine::Sprite> claimSprite;
     engine::Ref<engine::Sprite> doneSprite;

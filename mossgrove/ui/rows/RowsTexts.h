@@ -39,9 +39,7 @@ inline constexpr std::string_view kRankedNoPicture =
 inline constexpr std::string_view kRankedNoTrendSprite = "no trend sprite {}";
 // Player rows.
 inline constexpr std::string_view kPlayerRowNoTexts = "the row has no name, days or value text";
-// Task rows. The eight reward kinds, in the order of a task row's reward sprites.
-inline constexpr std::string_view kRewardKindTexts[8] = {"balance", "helper1",   "helper2",   "helper3",
-                                                         "helper4", "targeted1", "targeted2", "quantity"};
+// Task rows (their reward kinds are ui_texts::kRewardKinds, ui/rewards/RewardsTexts.h).
 inline constexpr std::string_view kTaskKind1 = "daily";
 inline constexpr std::string_view kTaskKind2 = "weekly";
 inline constexpr std::string_view kTaskKindLabel1 = "Daily";

@@ -88,6 +88,26 @@ TEST_F(Tweens, DefaultEaseIsOutQuadAndConfigurable) {
     EXPECT_EQ(DOTween::DefaultEase(), Ease::InQuad);
 }
 
+// Mid-way frames of plain tweens take a fast path; the ease's overshoot, amplitude and period must reach it.
+TEST_F(Tweens, EaseParametersApplyMidway) {
+    struct Case {
+        const char* name;
+        Ease ease;
+        float overshoot, period;
+        float expected;  // after half of a 1 s tween from 0 to 10
+    };
+    const float elastic = 10 * EaseValue(Ease::InElastic, 0.5f, 2.0f, 0.3f);
+    for (const Case& c : {Case{"in back, no overshoot: a cubic", Ease::InBack, 0.0f, 0.0f, 1.25f},
+                          Case{"out back, no overshoot", Ease::OutBack, 0.0f, 0.0f, 8.75f},
+                          Case{"in elastic, amplitude and period", Ease::InElastic, 2.0f, 0.3f, elastic}}) {
+        float value = 0;
+        Linear(value, 10, 1).SetEase(c.ease, c.overshoot, c.period);
+        Frame(2);
+        EXPECT_NEAR(value, c.expected, 1e-5f) << c.name;
+        DOTween::KillAll();
+    }
+}
+
 struct LoopCase {
     const char* name;
     LoopType type;

@@ -12,7 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/OnlineTexts.h"
 #include "support/SocketManagerFixture.h"
 #include "ui/board/BoardCellButton.h"

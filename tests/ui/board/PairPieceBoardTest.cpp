@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,7 +26,24 @@ namespace ui_texts = mossgrove::ui_texts;
 
 namespace {
 
+// Highlight children by index; the colour key of child i is ui_texts::kHighlightKeys[i].
 constexpr std::size_t kRed = 0, kGreen = 1, kBlue = 2;
+
+std::string Key(std::size_t index) {
+    return std::string(ui_texts::kHighlightKeys[index]);
+}
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+std::string Capitalised(std::string text) {
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+// The face of a piece under the style of a colour key.
+std::string Face(std::size_t key, std::string_view numbers) {
+    return Key(key) + std::string(ui_texts::kPieceFaceJoiner) + std::string(numbers);
+}
 
 class PairPieces : public testing_support::EngineTest {
 public:  // the case tables call the builders through the fixture
@@ -74,18 +92,19 @@ public:  // the case tables call the builders through the fixture
 TEST_F(PairPieces, ShowLightsTheLowerFirstPieceWithTheStyleFace) {
     struct Case {
         int first, second;
-        const char* key;
+        std::string key;
         std::size_t lit;
         bool reverse;
     };
     const Case cases[] = {
-        {3, 5, "red", kRed, false},     {5, 3, "red", kRed, true},    {5, 3, "RED", kRed, true},
-        {3, 5, "Green", kGreen, false}, {3, 5, "bLuE", kBlue, false},
+        {3, 5, Key(kRed), kRed, false},          {5, 3, Key(kRed), kRed, true},
+        {5, 3, Upper(Key(kRed)), kRed, true},    {3, 5, Capitalised(Key(kGreen)), kGreen, false},
+        {3, 5, Upper(Key(kBlue)), kBlue, false},
     };
     GameObject* piece = MakePiece(PairPieceBoard::PieceName(3, 5));
-    Sprite* red = AddFace("red/3_5");
-    Sprite* green = AddFace("green/3_5");
-    Sprite* blue = AddFace("blue/3_5");
+    Sprite* red = AddFace(Face(kRed, "3_5"));
+    Sprite* green = AddFace(Face(kGreen, "3_5"));
+    Sprite* blue = AddFace(Face(kBlue, "3_5"));
     const Sprite* faces[] = {red, green, blue};
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.first) + "," + std::to_string(c.second) + " " + c.key;
@@ -118,15 +137,15 @@ TEST_F(PairPieces, TheSpecialPairLightsByWhatIsHeld) {
     };
     GameObject* a = MakePiece(std::string(ui_texts::kSpecialPieceA));
     GameObject* b = MakePiece(std::string(ui_texts::kSpecialPieceB));
-    Sprite* faceA = AddFace("red/1_11");
-    Sprite* faceB = AddFace("red/11_1");
+    Sprite* faceA = AddFace(Face(kRed, "1_11"));
+    Sprite* faceB = AddFace(Face(kRed, "11_1"));
     for (const Case& c : cases) {
         for (GameObject* piece : {a, b}) {
             piece->SetActive(false);
             for (std::size_t i = 0; i < 3; ++i) Child(piece, i)->SetActive(true);
             piece->GetComponent<Image>()->SetSprite(nullptr);
         }
-        PairPieceBoard::Show(c.first, c.second, c.held, 0, "Red");
+        PairPieceBoard::Show(c.first, c.second, c.held, 0, Capitalised(Key(kRed)));
         EXPECT_TRUE(a->activeSelf() && b->activeSelf()) << c.name;
         EXPECT_EQ(a->GetComponent<Image>()->sprite(), faceA) << c.name;
         EXPECT_EQ(b->GetComponent<Image>()->sprite(), faceB) << c.name;
@@ -138,7 +157,7 @@ TEST_F(PairPieces, TheSpecialPairLightsByWhatIsHeld) {
 
 TEST_F(PairPieces, AMissingSpecialPieceIsLoggedAndTheOtherStillShows) {
     GameObject* a = MakePiece(std::string(ui_texts::kSpecialPieceA));
-    PairPieceBoard::Show(1, 11, {1, 11}, 0, "red");
+    PairPieceBoard::Show(1, 11, {1, 11}, 0, Key(kRed));
     EXPECT_TRUE(a->activeSelf());
     EXPECT_EQ(Lit(a), (std::vector<bool>{false, false, false})) << "B would be lit; A stays dark";
     ASSERT_EQ(log.Errors().size(), 1u);
@@ -149,7 +168,7 @@ TEST_F(PairPieces, FailuresLogOnceAndStopWhereTheyShould) {
     struct Case {
         const char* name;
         std::function<GameObject*(PairPieces&)> arrange;  // makes the piece for 2,4
-        const char* key;
+        std::string key;
         LogLevel level;
         std::string logged;
         bool pieceActive;
@@ -157,7 +176,7 @@ TEST_F(PairPieces, FailuresLogOnceAndStopWhereTheyShould) {
     };
     const std::string name = PairPieceBoard::PieceName(2, 4);
     const Case cases[] = {
-        {"no such piece", [](PairPieces&) { return nullptr; }, "red", LogLevel::Error, name, false, {}},
+        {"no such piece", [](PairPieces&) { return nullptr; }, Key(kRed), LogLevel::Error, name, false, {}},
         {"unknown key",
          [&](PairPieces& t) { return t.MakePiece(name); },
          "purple",
@@ -167,7 +186,7 @@ TEST_F(PairPieces, FailuresLogOnceAndStopWhereTheyShould) {
          {false, false, false}},
         {"highlight without mover",
          [&](PairPieces& t) { return t.MakePiece(name, false); },
-         "green",
+         Key(kGreen),
          LogLevel::Warning,
          std::string(ui_texts::kHighlightChildren[kGreen]),
          true,
@@ -178,13 +197,14 @@ TEST_F(PairPieces, FailuresLogOnceAndStopWhereTheyShould) {
              Object::DestroyImmediate(Child(piece, kBlue));
              return piece;
          },
-         "red",
+         Key(kRed),
          LogLevel::Error,
          std::string(ui_texts::kPieceHighlightsMissing),
          false,
          {}},
     };
-    for (const char* face : {"red/2_4", "green/2_4", "purple/2_4"}) AddFace(face);
+    for (const std::string& face : {Face(kRed, "2_4"), Face(kGreen, "2_4"), std::string("purple/2_4")})
+        AddFace(face);
     for (const Case& c : cases) {
         log.Clear();
         GameObject* piece = c.arrange(*this);
@@ -209,10 +229,10 @@ TEST_F(PairPieces, AMissingFaceWarnsAndKeepsThePreviousFace) {
     GameObject* piece = MakePiece(PairPieceBoard::PieceName(6, 9));
     Sprite* old = AddFace("unused/old");
     piece->GetComponent<Image>()->SetSprite(old);
-    PairPieceBoard::Show(6, 9, {}, 0, "Blue");
+    PairPieceBoard::Show(6, 9, {}, 0, Capitalised(Key(kBlue)));
     EXPECT_EQ(piece->GetComponent<Image>()->sprite(), old);
     ASSERT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
-    EXPECT_TRUE(log.Contains("blue/6_9"));
+    EXPECT_TRUE(log.Contains(Face(kBlue, "6_9")));
     EXPECT_TRUE(piece->activeSelf());
     EXPECT_EQ(Lit(piece), (std::vector<bool>{false, false, true}));
 }
@@ -221,24 +241,24 @@ TEST_F(PairPieces, FacesComeFromTwoNumbersOrTheFallback) {
     // ShowPair falls back to the stripped name; SetFaceSprite changes nothing without two numbers.
     struct Case {
         std::string pieceName;
-        const char* face;  // what ShowPair loads, under the style "red"
+        std::string face;  // what ShowPair loads, under the style of key kRed
         bool setFaceChanges;
     };
     const std::string prefix(ui_texts::kPieceNamePrefix);
     const Case cases[] = {
-        {prefix + "7_8", "red/7_8", true},    {prefix + "-2_08", "red/-2_8", true},
-        {prefix + "Star", "red/Star", false}, {prefix + "1_2_3", "red/1_2_3", false},
-        {prefix + "x_2", "red/x_2", false},   {prefix + "3_", "red/3_", false},
+        {prefix + "7_8", Face(kRed, "7_8"), true},    {prefix + "-2_08", Face(kRed, "-2_8"), true},
+        {prefix + "Star", Face(kRed, "Star"), false}, {prefix + "1_2_3", Face(kRed, "1_2_3"), false},
+        {prefix + "x_2", Face(kRed, "x_2"), false},   {prefix + "3_", Face(kRed, "3_"), false},
     };
     for (const Case& c : cases) {
         GameObject* piece = MakePiece(c.pieceName);
         Sprite* face = AddFace(c.face);
-        PairPieceBoard::ShowPair(c.pieceName, 0, false, "RED");
+        PairPieceBoard::ShowPair(c.pieceName, 0, false, Upper(Key(kRed)));
         EXPECT_EQ(piece->GetComponent<Image>()->sprite(), face) << c.pieceName;
 
         piece->GetComponent<Image>()->SetSprite(nullptr);
         piece->SetActive(false);
-        PairPieceBoard::SetFaceSprite(piece, c.pieceName, "Red");
+        PairPieceBoard::SetFaceSprite(piece, c.pieceName, Capitalised(Key(kRed)));
         EXPECT_EQ(piece->GetComponent<Image>()->sprite() == face, c.setFaceChanges) << c.pieceName;
         EXPECT_TRUE(piece->activeSelf()) << c.pieceName;
         Object::DestroyImmediate(piece);
@@ -248,12 +268,12 @@ TEST_F(PairPieces, FacesComeFromTwoNumbersOrTheFallback) {
 
 TEST_F(PairPieces, APieceWithoutImageStillLights) {
     GameObject* piece = MakePiece(PairPieceBoard::PieceName(4, 4), true, false);
-    PairPieceBoard::Show(4, 4, {}, 0, "green");
+    PairPieceBoard::Show(4, 4, {}, 0, Key(kGreen));
     EXPECT_TRUE(piece->activeSelf());
     EXPECT_EQ(Lit(piece), (std::vector<bool>{false, true, false}));
-    PairPieceBoard::SetFaceSprite(nullptr, "x", "red");
+    PairPieceBoard::SetFaceSprite(nullptr, "x", Key(kRed));
     PairPieceBoard::SetHighlightsActive(nullptr, true);
-    PairPieceBoard::Highlight(nullptr, 0, false, "red");
+    PairPieceBoard::Highlight(nullptr, 0, false, Key(kRed));
     EXPECT_TRUE(log.Entries().empty());
 }
 
@@ -262,7 +282,7 @@ TEST_F(PairPieces, HighlightLeavesTheOthersAndNamesThePieceWhenItCannot) {
     piece->SetActive(true);
     PairPieceBoard::SetHighlightsActive(piece, false);
     Child(piece, kRed)->SetActive(true);
-    PairPieceBoard::Highlight(piece, 2, true, "Blue");
+    PairPieceBoard::Highlight(piece, 2, true, Capitalised(Key(kBlue)));
     EXPECT_EQ(Lit(piece), (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(Mover(piece, kBlue)->reverse);
     EXPECT_EQ(Mover(piece, kBlue)->mode, 2);

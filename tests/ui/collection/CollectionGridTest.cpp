@@ -10,6 +10,7 @@
 #include "ads/AdsManager.h"
 #include "api/ApiReplyRecords.h"
 #include "api/ApiTexts.h"
+#include "core/CoreTexts.h"
 #include "core/LoadingOverlay.h"
 #include "core/TextFormat.h"
 #include "engine/json/JsonRecord.h"
@@ -284,7 +285,7 @@ TEST_F(CollectionGridTest, OpensWithoutAnAdsManagerAndPreviewsAnEmptySlot) {
     EXPECT_EQ(overlay->PrimaryCount(), 1u);
     EXPECT_EQ(grid->previewImage->sprite(), grid->defaultIcon.Get());
     EXPECT_EQ(grid->bonusText->text(), FormatText(texts::kGridPreviewBonusFormat, {"0"}));
-    EXPECT_EQ(grid->nameText->text(), texts::kGridDefaultText);
+    EXPECT_EQ(grid->nameText->text(), core_texts::kRecordDefaultText);
     EXPECT_EQ(grid->equipButtonImage->sprite(), grid->equippedSprite.Get());
     runtime->RunFor(1.0, 1.0 / 60.0);
     EXPECT_EQ(grid->panel->transform()->localScale(), Vector3::one());

@@ -7,6 +7,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/AssetRegistry.h"
+#include "core/CoreTexts.h"
 #include "core/CuePopup.h"
 #include "core/LoadingOverlay.h"
 #include "engine/object/GameObject.h"
@@ -62,7 +63,7 @@ TEST_F(CollectionScene, TheGridBuildsAndOpensForASlotWithoutAnAdsManager) {
     runtime->RunFor(1.0, 1.0 / 60.0);
     EXPECT_TRUE(grid->panel->activeInHierarchy());
     EXPECT_EQ(grid->panel->transform()->localScale(), Vector3::one());
-    EXPECT_EQ(grid->nameText->text(), ui_texts::kGridDefaultText);
+    EXPECT_EQ(grid->nameText->text(), core_texts::kRecordDefaultText);
     grid->ownedViews[72]->Click();
     EXPECT_TRUE(grid->ownedViews[72]->selectionHighlight->activeSelf());
     EXPECT_TRUE(log.Errors().empty());

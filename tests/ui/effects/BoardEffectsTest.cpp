@@ -25,7 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/OnlineTexts.h"
 #include "online/PopupPresenter.h"
 #include "support/EngineTest.h"

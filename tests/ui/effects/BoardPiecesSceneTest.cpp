@@ -4,7 +4,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/serial/AssetProject.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/EngineTest.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/animators/SwingAnimator.h"
@@ -360,14 +360,18 @@ TEST_F(ChildGroups, ContainersAreClearedAndHiddenChildByChild) {
     EXPECT_THAT(log.Errors()[0].text, testing::EndsWith(texts::kGroupsNoFirstList));
 }
 
-TEST_F(ChildGroups, TheOverlayObjectIsShown) {
+TEST_F(ChildGroups, TheOverlayObjectIsShownAndHidden) {
     GameObject* overlay = GameObject::CreateUI("overlay");
     overlay->SetActive(false);
     effects->overlayObject = overlay;
     effects->ShowOverlayObject();
     EXPECT_TRUE(overlay->activeSelf());
+    effects->HideOverlayObject();
+    EXPECT_FALSE(overlay->activeSelf());
     effects->overlayObject = nullptr;
     effects->ShowOverlayObject();
+    effects->HideOverlayObject();
+    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 2u);
     EXPECT_TRUE(log.Contains(texts::kNoOverlayObject));
 }
 

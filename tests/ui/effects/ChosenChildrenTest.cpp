@@ -157,7 +157,7 @@ TEST_F(ChosenChildrenTest, EmptyHeldNumbersShowNothingButStillClearTheFirstList)
     EXPECT_TRUE(log.Contains(FormatText(texts::kChosenNotObject, {texts::kOpRandomPairs})));
 }
 
-TEST_F(ChosenChildrenTest, TheDrawnMemberLeadsAndTheColourKeyIsLowerCased) {
+TEST_F(ChosenChildrenTest, TheColourKeyPicksTheHighlightInAnyCaseAndDefaultsToTheFirst) {
     // Piece 2_3 in the scene: shown with the drawn member first (2 < 3: the path runs forward).
     std::vector<Ref<Transform>> waypoints;
     GameObject* holder = GameObject::Create("waypoints");
@@ -171,20 +171,43 @@ TEST_F(ChosenChildrenTest, TheDrawnMemberLeadsAndTheColourKeyIsLowerCased) {
     for (std::string_view name : texts::kHighlightChildren)
         GameObject::CreateUI(std::string(name), piece->transform())->AddComponent<PathMover>()->waypoints =
             waypoints;
-    piece->SetActive(false);
     auto* texture = Object::Create<Texture2D>(2, 2);
-    auto face = Sprite::CreateOwned(texture, Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f));
-    Sprite* faceSprite = face.get();
-    Resources::Add(
-        std::string(texts::kPieceFaceFolder) + "green" + std::string(texts::kPieceFaceJoiner) + "2_3",
-        std::move(face));
+    std::vector<Sprite*> faces;
+    for (std::string_view key : texts::kHighlightKeys) {
+        auto face = Sprite::CreateOwned(texture, Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f));
+        faces.push_back(face.get());
+        Resources::Add(std::string(texts::kPieceFaceFolder) + std::string(key) +
+                           std::string(texts::kPieceFaceJoiner) + "2_3",
+                       std::move(face));
+    }
 
-    effects->ShowRandomChildren(Parse(R"({"done": true, "held": [2], "positions": [3],
-                                          "options": {"colour": "GREEN"}})"),
-                                0);
-    EXPECT_EQ(piece->GetComponent<Image>()->sprite(), faceSprite);
-    EXPECT_TRUE(piece->transform()->GetChild(1)->gameObject()->activeSelf());  // the green highlight
-    EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
+    struct Case {
+        const char* name;
+        Json options;  // null: the payload has no options
+        std::size_t lit;
+    };
+    const Case cases[] = {
+        {"key in capitals", Json{{std::string(texts::kChosenColourKey), Upper(texts::kHighlightKeys[1])}}, 1},
+        {"options without a colour key", Json{{std::string(texts::kChosenKindKey), 2}}, 0},
+        {"no options", Json(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        piece->SetActive(false);
+        for (Transform* child : piece->transform()->children()) child->gameObject()->SetActive(false);
+        Json payload{{std::string(texts::kChosenDoneKey), true},
+                     {std::string(texts::kChosenHeldKey), Json::array({2})},
+                     {std::string(texts::kChosenPositionsKey), Json::array({3})}};
+        if (!c.options.is_null()) payload[std::string(texts::kChosenOptionsKey)] = c.options;
+        effects->ShowRandomChildren(payload, 0);
+        EXPECT_TRUE(piece->activeSelf());
+        EXPECT_EQ(piece->GetComponent<Image>()->sprite(), faces[c.lit]);
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            EXPECT_EQ(piece->transform()->GetChild(int(i))->gameObject()->activeSelf(), i == c.lit) << i;
+        EXPECT_FALSE(
+            piece->transform()->GetChild(int(c.lit))->gameObject()->GetComponent<PathMover>()->reverse);
+    }
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(ChosenChildrenTest, EveryHeldNeighbourCanBeDrawn) {

@@ -16,7 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/ChatMessageRecord.h"
-#include "online/OnlineGameController.h"
+#include "core/PlayerStore.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/EngineTest.h"
 #include "ui/sprites/SpriteSequencePlayer.h"
 #include "ui/effects/UiEffects.h"
@@ -65,9 +66,11 @@ protected:
         to = GameObject::CreateUI("to")->transform();
         to->SetPosition({500, 300, 0});
         flyParent = GameObject::CreateUI("flights")->transform();
+        PlayerStore::prices = std::make_shared<PlayerCounters>();
         AudioPlayLog::Clear();
         log.Clear();
     }
+    ~MatchEffects() override { PlayerStore::prices.reset(); }
 
     UiEffects* effects = nullptr;
     OnlineGameController* controller = nullptr;
@@ -92,8 +95,8 @@ protected:
             player->frameTime = 0.1f;
             burst->SetActive(true);
         }
-        marker1 = AddChild(tier, texts::kMarkerChild1, false);
-        marker2 = AddChild(tier, texts::kMarkerChild2, false);
+        marker1 = AddChild(tier, texts::kTrackedMarkerChild, false);
+        marker2 = AddChild(tier, texts::kChildMarkerChild, false);
         effects->tierObject2 = tier;
         effects->idTiers[5] = 2;
     }
@@ -103,8 +106,8 @@ protected:
 };
 
 TEST_F(Markers, BothBurstsPlayAndEachShowsItsMarkerWhenItEnds) {
-    Coroutine run = effects->StartCoroutine(
-        effects->CreateSoundSequenceRoutine(0, 5, std::string(texts::kMarkerPlayKind1)));
+    Coroutine run =
+        effects->StartCoroutine(effects->CreateSoundSequenceRoutine(0, 5, std::string(texts::kPlayKindOwn)));
     EXPECT_EQ(AudioPlayLog::Summary(), (std::vector<std::string>{"Play cue-37", "Play cue-38"}));
     runtime->RunFor(0.25, kFrame);
     EXPECT_TRUE(marker1->activeSelf());
@@ -119,7 +122,7 @@ TEST_F(Markers, BothBurstsPlayAndEachShowsItsMarkerWhenItEnds) {
 TEST_F(Markers, APlacedItemIsMarkedByEntryAndKind) {
     effects->placedItems[{5, 3}] = tier;
     effects->idTiers.clear();
-    effects->StartCoroutine(effects->CreateSoundSequenceRoutine(3, 5, std::string(texts::kMarkerPlayKind3)));
+    effects->StartCoroutine(effects->CreateSoundSequenceRoutine(3, 5, std::string(texts::kPlayKindPlaced)));
     runtime->RunFor(0.6, kFrame);
     EXPECT_TRUE(marker1->activeSelf());
     EXPECT_TRUE(marker2->activeSelf());
@@ -130,8 +133,8 @@ TEST_F(Markers, NoTargetWarnsAndPlaysNoSound) {
         int kindNumber, entry;
         std::string_view kind;
     };
-    for (const Case& c :
-         {Case{0, 9, texts::kMarkerPlayKind1}, Case{1, 5, texts::kMarkerPlayKind3}, Case{0, 5, "other"}}) {
+    for (const Case& c : {Case{0, 9, texts::kPlayKindOwn}, Case{1, 5, texts::kPlayKindPlaced},
+                          Case{0, 5, texts::kPlayKindOther}}) {
         effects->StartCoroutine(
             effects->CreateSoundSequenceRoutine(c.kindNumber, c.entry, std::string(c.kind)));
     }
@@ -143,9 +146,9 @@ TEST_F(Markers, NoTargetWarnsAndPlaysNoSound) {
 
 // ---- Timed reward flight ----
 
-// The counter is the controller's own value: a label printed with separators does not stop the count.
-TEST_F(MatchEffects, BalanceFlightCountsEachArrivalOnTheControllersCounterWhilePaused) {
-    controller->AddToCounter(kBalance, controller->Counter(kBalance), 1000);
+// The counter is the player store's: a label printed with separators does not stop the count.
+TEST_F(MatchEffects, BalanceFlightCountsEachArrivalOnTheStoredCounterWhilePaused) {
+    PlayerStore::prices->balance = 1000;
     effects->balanceLabel->SetText("1,000");
     Time::timeScale = 0;
     Coroutine run = effects->StartCoroutine(
@@ -154,7 +157,7 @@ TEST_F(MatchEffects, BalanceFlightCountsEachArrivalOnTheControllersCounterWhileP
     runtime->RunFor(3.0, kFrame);
     Time::timeScale = 1;
     EXPECT_FALSE(run.IsRunning());
-    EXPECT_EQ(controller->Counter(kBalance), 1003);
+    EXPECT_EQ(PlayerStore::prices->balance, 1003);
     EXPECT_EQ(effects->balanceLabel->text(), "1003");
     EXPECT_EQ(effects->balanceLabel->transform()->localScale(), Vector3::one());
     EXPECT_EQ(flyParent->childCount(), 0);
@@ -164,8 +167,7 @@ TEST_F(MatchEffects, OtherCountersFlyButChangeNothing) {
     effects->balanceLabel->SetText("7");
     effects->StartCoroutine(effects->CreateTimedRandomRoutine("gems", nullptr, from, to, 4, flyParent, 1.0f));
     runtime->RunFor(3.0, kFrame);
-    EXPECT_EQ(controller->Counter(kBalance), 0);
-    EXPECT_EQ(controller->Counter("gems"), 0);
+    EXPECT_EQ(PlayerStore::prices->balance, 0);
     EXPECT_EQ(effects->balanceLabel->text(), "7");
     EXPECT_EQ(flyParent->childCount(), 0);
 }
@@ -177,9 +179,9 @@ TEST_F(MatchEffects, OneItemWithNoDurationArrivesAfterTheShortestFlight) {
     Transform* item = flyParent->GetChild(0);
     EXPECT_EQ(item->localScale(), Vector3::one() * 1.2f);
     runtime->RunFor(0.04, kFrame);
-    EXPECT_EQ(controller->Counter(kBalance), 0);
+    EXPECT_EQ(PlayerStore::prices->balance, 0);
     runtime->RunFor(0.02, kFrame);
-    EXPECT_EQ(controller->Counter(kBalance), 1);
+    EXPECT_EQ(PlayerStore::prices->balance, 1);
     EXPECT_NEAR(item->position().x, 500, 0.01);
 }
 
@@ -187,7 +189,7 @@ TEST_F(MatchEffects, ManyItemsAllArriveAndNoneIsLeft) {
     effects->StartCoroutine(
         effects->CreateTimedRandomRoutine(kBalance, nullptr, from, to, 130, flyParent, 0.5f));
     runtime->RunFor(5.0, kFrame);
-    EXPECT_EQ(controller->Counter(kBalance), 130);
+    EXPECT_EQ(PlayerStore::prices->balance, 130);
     EXPECT_EQ(flyParent->childCount(), 0);
     EXPECT_TRUE(log.Errors().empty());
 }

@@ -23,7 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/ModeSwitchView.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 #include "ui/images/RemoteImageCache.h"

@@ -13,7 +13,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/serial/Resources.h"
 #include "engine/ui/Image.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/EngineTest.h"
 #include "ui/sprites/SpriteSequencePlayer.h"
 #include "ui/effects/UiEffects.h"
@@ -161,6 +161,7 @@ TEST_F(RevealSequence, APayloadWithoutWhatItNeedsEndsBeforeAnythingChanges) {
         {"other kind for another seat", Payload(texts::kPlayKindOther, a, b, a), ""},
         {"not an object", Json::array({1, 2}), std::string(texts::kRevealNoKind)},
     };
+    runtime->RunFor(kFrame, kFrame);  // past the controller's start step and its line
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();

@@ -9,6 +9,7 @@
 #include "core/CoreTexts.h"
 #include "core/SessionDataStore.h"
 #include "core/TextFormat.h"
+#include "online/OnlineTexts.h"
 #include "core/ThemeCatalog.h"
 #include "engine/json/Json.h"
 #include "engine/media/Sprite.h"
@@ -23,7 +24,7 @@
 #include "engine/ui/Image.h"
 #include "match/RoundStateView.h"
 #include "online/ListingRecord.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 #include "ui/images/RemoteImageCache.h"
@@ -167,7 +168,7 @@ TEST_F(SpawnedCards, ClickingACardPicksItsRoomClosesItAndShowsTheRoomPanel) {
     Click(Card("r1"));
     EXPECT_EQ(controller->selectedRecordId, "r1");
     EXPECT_TRUE(log.Contains(FormatText(texts::kCardsPicked, {R"({"id":"r1")"})));
-    EXPECT_TRUE(log.Contains("Room panel: showing room r1"));
+    EXPECT_TRUE(log.Contains(FormatText(online_texts::kRoomPanelShown, {"r1"})));
     Run(0.6);
     EXPECT_FALSE(Card("r1"));
     EXPECT_TRUE(Card("r2"));

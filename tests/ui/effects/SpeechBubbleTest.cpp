@@ -9,7 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/ChatMessageRecord.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/EngineTest.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/ApiPeerTest.h"
 #include "support/Peer.h"
 #include "ui/rewards/QuantityPopup.h"
@@ -34,9 +34,9 @@ namespace texts = mossgrove::ui_texts;
 namespace {
 
 const std::string kPath = "/" + std::string(api_texts::kPopupPath);
-const std::string kCoins(texts::kPriceCounterKeys[0]);
-const std::string kHelper1(texts::kPriceCounterKeys[1]);
-const std::string kSpentKey(texts::kPriceCounterKeys[7]);
+const std::string kCoins(core_texts::kNamedCounterKey9);
+const std::string kHelper1(core_texts::kNamedCounterKey1);
+const std::string kSpentKey(texts::kSpentCounterKey);
 
 class QuantityPopupTest : public testing_support::ApiPeerTest {
 protected:

@@ -14,7 +14,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "screens/UpgradeSlotsView.h"
 #include "support/ApiPeerTest.h"
 #include "support/Peer.h"
@@ -45,7 +45,7 @@ class RewardClaim : public testing_support::ApiPeerTest {
 protected:
     RewardClaim() {
         controller = GameObject::Create("controller")->AddComponent<OnlineGameController>();
-        controller->Counter(kKey1) = 5;
+        PlayerStore::prices = std::make_shared<PlayerCounters>();
 
         GameObject* slotsHost = GameObject::CreateUI("slots");
         view = slotsHost->AddComponent<UpgradeSlotsView>();
@@ -87,7 +87,10 @@ protected:
         claim->controller = controller;
         buttonHost->SetActive(true);
     }
-    ~RewardClaim() override { ApiService::SetTimeouts({}); }
+    ~RewardClaim() override {
+        ApiService::SetTimeouts({});
+        PlayerStore::prices.reset();
+    }
 
     static void Script(int status, const std::string& body, int delayMs = 0) {
         ApiPeerTest::Script(kClaimPath, status, body, delayMs);
@@ -101,7 +104,8 @@ protected:
     void Run(double seconds, double dt = 0.05) {
         for (double left = seconds; left > 1e-9; left -= dt) Step(dt);
     }
-    int Stored() { return controller->Counter(kKey1); }
+    // A slot key is not a named counter: its credit goes to the number the label shows.
+    int Stored() { return OnlineGameController::ParseCounterText(label->text()); }
     bool ButtonShown() const { return button->gameObject()->activeSelf(); }
     int LocksShown() const {
         int shown = 0;
@@ -177,13 +181,14 @@ TEST_F(RewardClaim, TheFlyerJumpsToTheTargetWhileShrinking) {
     EXPECT_NEAR(flyer->position().x, 500, 5);
 }
 
-TEST_F(RewardClaim, TheCounterIsCreditedFromTheStoredValueWhateverTheLabelShows) {
-    controller->Counter(kKey1) = 1234;
+TEST_F(RewardClaim, ANamedCounterIsCreditedFromTheStoredValueWhateverTheLabelShows) {
+    claim->counterKey = std::string(core_texts::kNamedCounterKey9);
+    PlayerStore::prices->balance = 1234;
     label->SetText("1.234");  // a themed number format would never parse
     Script(200, Granted(3));
     ClaimAndWait();
     Run(1);
-    EXPECT_EQ(Stored(), 1237);
+    EXPECT_EQ(PlayerStore::prices->balance, 1237);
     EXPECT_EQ(label->text(), "1237");
 }
 
@@ -205,6 +210,7 @@ TEST_F(RewardClaim, KeysOutsideTheSlotsOrTheTableStillFlyAndCredit) {
         button->gameObject()->SetActive(true);
         button->SetInteractable(true);
         claim->counterKey = c.key;
+        label->SetText("0");
         log.Clear();
         Script(200, Granted(2, "v-" + c.key));
         ClaimAndWait();
@@ -215,7 +221,7 @@ TEST_F(RewardClaim, KeysOutsideTheSlotsOrTheTableStillFlyAndCredit) {
         EXPECT_EQ(LocksShown(), kSlots);
         EXPECT_FALSE(ButtonShown());
         Run(1);
-        EXPECT_EQ(controller->Counter(c.key), 2);
+        EXPECT_EQ(Stored(), 2);
     }
 }
 

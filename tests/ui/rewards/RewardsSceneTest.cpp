@@ -15,7 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/rewards/QuantityPopup.h"
 #include "ui/rewards/RewardLabelView.h"
@@ -57,8 +57,8 @@ TEST_F(RewardsInEntryScene, TheQuantityPopupOpensRevealsClaimsAndClosesThroughIt
     Click(kPlus);  // above the overlay the popup holds
     EXPECT_EQ(popup->quantityText->text(), "2");
 
-    const std::string coins(texts::kPriceCounterKeys[0]);
-    const std::string helper1(texts::kPriceCounterKeys[1]);
+    const std::string coins(core_texts::kNamedCounterKey9);
+    const std::string helper1(core_texts::kNamedCounterKey1);
     popup->StartCoroutine(popup->RevealRewardsRoutine("rare", {{coins, 5}, {helper1, 2}}));
     EXPECT_TRUE(popup->resultObject->activeSelf());
     ASSERT_EQ(popup->firstContainer->childCount(), 1);

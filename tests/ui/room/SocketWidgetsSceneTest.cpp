@@ -10,7 +10,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/OnlineTexts.h"
 #include "online/SocketManager.h"
 #include "support/EntrySceneFixture.h"
@@ -70,6 +70,9 @@ TEST_F(SocketWidgetsInEntryScene, TheListsAndLabelsAreWired) {
 TEST_F(SocketWidgetsInEntryScene, TheSceneSocketStaysOfflineAndTheLabelWaits) {
     SocketManager* socket = SocketManager::Instance();
     ASSERT_NE(socket, nullptr);
+    EXPECT_TRUE(socket->serverAddress.empty());  // no server configured
+    ASSERT_NE(socket->controller.Get(), nullptr);
+    EXPECT_EQ(socket->controller->gameObject(), GameObject::Find("OnlineGameController"));
     runtime->RunFor(6.0);
     EXPECT_FALSE(socket->IsConnected());
     EXPECT_TRUE(log.Contains(texts::kLatencyWaiting));

@@ -7,7 +7,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "online/OnlineGameController.h"
+#include "online/controller/OnlineGameController.h"
 #include "online/OnlineTexts.h"
 #include "support/SocketManagerFixture.h"
 #include "ui/room/ThresholdColorLabel.h"
@@ -69,8 +69,8 @@ TEST_F(ThresholdColorLabelTest, PingsStartAfterTwoSecondsAndRepeatEveryThree) {
 }
 
 TEST_F(ThresholdColorLabelTest, ThePeersPongShowsTheRoundTripOnTheMainThread) {
-    OnlineGameController::SubscribeSocketEvents(*socket);
     ConnectSocket();
+    OnlineGameController::SubscribeSocketEvents(*socket);
     MakeLabel();
     ASSERT_TRUE(PumpUntil([&] { return ThresholdColorLabel::PingWatch().IsRunning(); }));
     ASSERT_TRUE(WaitReceived(std::string(texts::kEvtPing), 1));
@@ -90,7 +90,7 @@ TEST_F(ThresholdColorLabelTest, APongWithNoPingOutstandingChangesNothing) {
     MakeLabel();
     label->SetValue(42);
     ThresholdColorLabel::PingWatch().Stop();
-    OnlineGameController::OnPongEvent(Json::array());
+    OnlineGameController::OnPongEvent({});
     Steps(2);
     EXPECT_EQ(text->text(), "42 ms");
 

@@ -64,7 +64,7 @@ protected:
                 .completed = completed,
                 .claimed = claimed,
                 .title = "<b>Win</b> three",
-                .rewardKind = std::string(texts::kRewardKindTexts[5]),
+                .rewardKind = std::string(texts::kRewardKinds[5]),
                 .rewardAmount = 1500,
                 .goalJson = R"({"wins": 5, "losses": 2})"};
     }
@@ -125,7 +125,7 @@ TEST_F(RecordActionRowTest, UnknownKindsAndBadNumberTextsLeaveTheirPartsOrShowZe
     row->SetData(Task(0, 0));
     EXPECT_EQ(row->rewardImage->sprite(), before);
     task.taskKind = std::string(texts::kTaskKind1);
-    task.rewardKind = std::string(texts::kRewardKindTexts[0]);
+    task.rewardKind = std::string(texts::kRewardKinds[0]);
     row->SetData(task);
     EXPECT_EQ(row->kindText->text(), texts::kTaskKindLabel1);
     EXPECT_EQ(row->rewardImage->sprite(), row->rewardSprites[0].Get());

@@ -74,7 +74,7 @@ TEST_F(RecordListsInEntryScene, EachRowIsWiredAndFills) {
 
     RecordActionRow* task = Only<RecordActionRow>();
     ASSERT_NE(task, nullptr);
-    EXPECT_EQ(task->rewardSprites.size(), std::size(texts::kRewardKindTexts));
+    EXPECT_EQ(task->rewardSprites.size(), std::size(texts::kRewardKinds));
     EXPECT_TRUE(task->claimSprite && task->doneSprite && task->claimButtonText);
     task->SetData({.id = 4, .progressJson = R"({"n": 1})", .completed = 1, .goalJson = R"({"n": 3})"});
     EXPECT_TRUE(task->claimButton->gameObject()->activeSelf());

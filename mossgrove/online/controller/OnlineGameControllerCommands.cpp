@@ -1,0 +1,56 @@
+#include <string>
+#include <utility>
+
+#include "core/TextFormat.h"
+#include "engine/runtime/Log.h"
+#include "online/CommandRouter.h"
+#include "online/OnlineTexts.h"
+#include "online/controller/OnlineGameController.h"
+
+namespace mossgrove {
+
+namespace texts = online_texts;
+
+namespace {
+
+// The command's name, or the empty text when the payload names none.
+std::string CommandName(const engine::Json& payload) {
+    if (!payload.is_object()) return {};
+    const auto name = payload.find(texts::kCommandName);
+    return name != payload.end() && name->is_string() ? name->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void OnlineGameController::AcceptCommand(const engine::Json& payload) {
+    if (commandTableReady) return DispatchCommand(payload);
+    engine::Log::Info(FormatText(texts::kCommandQueued, {CommandName(payload)}), this);
+    commandQueue_.push_back(payload);
+}
+
+void OnlineGameController::DispatchCommand(const engine::Json& payload) {
+    if (!payload.is_object()) return engine::Log::Warning(texts::kCommandNotObject, this);
+    const std::string name = CommandName(payload);
+    if (name.empty()) return;
+    if (!commandRouter) return engine::Log::Warning(FormatText(texts::kNoCommandRouter, {name}), this);
+    const CommandRouter::Action* action = commandRouter->Find(name);
+    if (!action) return engine::Log::Warning(FormatText(texts::kCommandUnknown, {name}), this);
+    const auto args = payload.find(texts::kCommandArgs);
+    (*action)(args != payload.end() ? *args : engine::Json());
+}
+
+void OnlineGameController::DrainCommandQueue() {
+    // An action may accept further commands; they join the end of the queue and run in turn.
+    while (!commandQueue_.empty()) {
+        engine::Json next = std::move(commandQueue_.front());
+        commandQueue_.pop_front();
+        DispatchCommand(next);
+    }
+}
+
+void OnlineGameController::MarkCommandTableReady() {
+    commandTableReady = true;
+    DrainCommandQueue();
+}
+
+}  // namespace mossgrove
