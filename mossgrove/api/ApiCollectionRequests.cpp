@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/ApiReplyLog.h"
+#include "api/ApiRequestFamily.h"
 #include "api/ApiReplyRecords.h"
 #include "api/ApiRequestBodies.h"
 #include "api/ApiService.h"
@@ -44,70 +45,9 @@ bool EquipSlotsRecord::Set(int slotType, int itemId) {
     return true;
 }
 
-namespace {
-
-// The two callbacks of one request, called at most once between them. Once the calling routine has ended
-// or was stopped, later answers are dropped.
-template <typename T>
-struct Pending {
-    ApiService::SuccessCallback<T> onSuccess;
-    ApiService::ErrorCallback onError;
-    bool settled = false;
-    bool dropped = false;
-
-    void Succeed(const T& reply) {
-        if (settled || dropped) return;
-        settled = true;
-        if (onSuccess) onSuccess(reply);
-    }
-    void Fail(const std::string& error) {
-        if (settled || dropped) return;
-        settled = true;
-        if (onError) onError(error);
-    }
-};
-
-template <typename T>
-struct DropWhenGone {
-    std::shared_ptr<Pending<T>> pending;
-    ~DropWhenGone() { pending->dropped = true; }
-};
-
-template <typename T>
-using MakeRequest = std::function<engine::Routine(
-    ApiService& client, ApiService::SuccessCallback<T> onSuccess, ApiService::ErrorCallback onError)>;
-
-// When run: logs `startLines`, then runs the request made by `make` as a coroutine of the client and waits
-// for it.
-template <typename T>
-engine::Routine AwaitOnClient(std::vector<std::string> startLines, Ref<ApiService> client,
-                              MakeRequest<T> make, ApiService::SuccessCallback<T> onSuccess,
-                              ApiService::ErrorCallback onError) {
-    for (const std::string& line : startLines) Log::Info(line);
-    auto pending = std::make_shared<Pending<T>>();
-    pending->onSuccess = std::move(onSuccess);
-    pending->onError = std::move(onError);
-    DropWhenGone<T> guard{pending};
-    if (!client) {
-        pending->Fail(std::string(texts::kNoClient));
-        co_return;
-    }
-    engine::Coroutine request = client->StartCoroutine(make(
-        *client, [pending](const T& reply) { pending->Succeed(reply); },
-        [pending](const std::string& error) { pending->Fail(error); }));
-    co_await request;
-    if (!pending->settled) pending->Fail(std::string(texts::kEndedUnanswered));
-}
-
-// The error callback behind a log line, `pattern` filled with the error.
-ApiService::ErrorCallback LoggedError(std::string_view pattern, ApiService::ErrorCallback onError) {
-    return [pattern = std::string(pattern), onError = std::move(onError)](const std::string& error) {
-        Log::Error(FormatText(pattern, {error}));
-        if (onError) onError(error);
-    };
-}
-
-}  // namespace
+using api_family::AwaitOnClient;
+using api_family::LoggedError;
+using api_family::MakeRequest;
 
 engine::Routine ApiService::FetchAllRoutine(Ref<ApiService> client,
                                             SuccessCallback<RegistryListReply> onSuccess,

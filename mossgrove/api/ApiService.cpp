@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "screens/PlayerListView.h"
 #include "ui/effects/UiEffects.h"
 
 namespace mossgrove {
@@ -170,6 +171,8 @@ void ApiService::Reflect(engine::TypeBuilder& type) {
     type.Field("signInPanel", &ApiService::signInPanel)
         .Field("hideOnSignIn", &ApiService::hideOnSignIn)
         .Field("showOnSignIn", &ApiService::showOnSignIn)
+        .Field("listView", &ApiService::listView)
+        .Field("baseAddress", &ApiService::baseAddress)
         .Method("ShowSignInPanels", &ApiService::ShowSignInPanels)
         .Method("EnsureSessionOrSignIn", &ApiService::EnsureSessionOrSignIn);
 }
@@ -184,14 +187,38 @@ void ApiService::SetInstance(ApiService* service) {
 
 void ApiService::Awake() {
     if (!Singleton<ApiService>::Claim(this, WakeRule::PersistentKeepFirst)) return;
-    SetBaseAddress(texts::kDefaultBaseAddress);
+    SetBaseAddress(baseAddress.empty() ? texts::kDefaultBaseAddress : std::string_view(baseAddress));
 }
 
 const std::string& ApiService::BaseAddress() {
     return BaseAddressSlot();
 }
 
+namespace {
+
+// Plain http is only for the loopback host (tests, the desktop sign-in's redirect); the service is https.
+bool IsRefusedAddress(std::string_view address) {
+    constexpr std::string_view kPlain = "http://";
+    if (address.size() < kPlain.size()) return false;
+    std::string scheme(address.substr(0, kPlain.size()));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (scheme != kPlain) return false;
+    std::string_view rest = address.substr(kPlain.size());
+    std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    if (host.starts_with("[")) host = host.substr(0, host.find(']') + 1);
+    else host = host.substr(0, host.find(':'));
+    return !(host == "localhost" || host == "[::1]" || host.starts_with("127."));
+}
+
+}  // namespace
+
 void ApiService::SetBaseAddress(std::string_view address) {
+    if (IsRefusedAddress(address)) {
+        Log::Error(texts::kInsecureBaseAddress);
+        BaseAddressSlot().clear();
+        return;
+    }
     BaseAddressSlot() = address;
 }
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "api/ApiReplyRecords.h"
+#include "api/ApiRequestBodies.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/net/WebForm.h"
@@ -39,9 +40,16 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 
+namespace engine {
+class TMP_InputField;
+}  // namespace engine
+
 namespace mossgrove {
 
 struct RankedListsReply;
+class FeedListPanel;
+class PlayerListView;
+class TabScreenController;
 
 class ApiService : public engine::MonoBehaviour {
 public:
@@ -64,7 +72,8 @@ public:
 
     static ApiService* Instance();
     static void SetInstance(ApiService* service);
-    // Set to the fixed default when the first service wakes; readable without a live service.
+    // Set when the first service wakes (its baseAddress, else the fixed default); readable without a live
+    // service. A plain-http address off the loopback host is refused: one error, and no address is kept.
     static const std::string& BaseAddress();
     static void SetBaseAddress(std::string_view address);
     // The base address, "/", and `path` without its leading slashes.
@@ -136,6 +145,93 @@ public:
     // (ReadQuantityResult). Created, not started: the popup starts it on itself.
     engine::Routine PopupRoutine(int quantity, SuccessCallback<QuantityReply> onReply,
                                  ErrorCallback onFailure);
+
+    // ---- Request catalogue (ApiServiceCatalogue.cpp) ----
+    // One request method per server operation. Each returns a routine that does nothing until the caller
+    // starts it (on any component); when run it logs its start line, runs its SendJson or SendGet on this
+    // service, and ends after the request, in exactly one of its two callbacks. Standard handlers: the reply
+    // is logged as indented JSON (secrets masked) before the success callback; an error is logged after the
+    // request's own prefix before the error callback. "Forwarded" replies are passed on without the log.
+
+    engine::Routine ProfileListRoutine(int id, SuccessCallback<ProfileListReply> onSuccess, ErrorCallback onError);
+    engine::Routine RecordListRoutineA(int mode, SuccessCallback<ModeListReply> onSuccess, ErrorCallback onError);
+    // Sends one fixed text.
+    engine::Routine RecordListRoutineB(SuccessCallback<SingleStringReply> onSuccess, ErrorCallback onError);
+    // Sends a selection body left at 0.
+    engine::Routine RecordListRoutineC(SuccessCallback<SelectionListReply> onSuccess, ErrorCallback onError);
+    engine::Routine SubmitSelectionRoutine(int count, SuccessCallback<SelectionReply> onSuccess,
+                                           ErrorCallback onError);
+    engine::Routine RecordListRoutineD(std::string text1, std::string text2, std::string text3, int value,
+                                       std::string text4, SuccessCallback<FourTextReplyA> onSuccess,
+                                       ErrorCallback onError);
+    engine::Routine FeedListRoutine(int playerId, SuccessCallback<FeedListReply> onSuccess, ErrorCallback onError);
+    engine::Routine RecordListRoutineE(std::string text1, std::string text2, std::string text3, int value,
+                                       std::string text4, SuccessCallback<FourTextReplyB> onSuccess,
+                                       ErrorCallback onError);
+    // GET, path logged; forwarded.
+    engine::Routine RecordListRoutineF(SuccessCallback<ListReplyF> onSuccess, ErrorCallback onError);
+    // GET; logs the reply's flag and the reply; a count other than 0 is kept by the record list screen.
+    engine::Routine RecordListRoutineG(SuccessCallback<ListReplyG> onSuccess, ErrorCallback onError);
+    // Sends an empty four-text body.
+    engine::Routine RecordListRoutineH(SuccessCallback<ListReplyH> onSuccess, ErrorCallback onError);
+    // GET; the reply's panel becomes the tab screen's current panel and the only one left shown.
+    engine::Routine TabScreenRoutine(engine::Ref<TabScreenController> screen,
+                                     SuccessCallback<TabScreenReply> onSuccess, ErrorCallback onError);
+    engine::Routine ProfileListRoutineB(SuccessCallback<ProfileListReplyB> onSuccess, ErrorCallback onError);
+    engine::Routine ModeSwitchRoutine(int mode, SuccessCallback<ModeSwitchReply> onSuccess, ErrorCallback onError);
+    // GET; logs the flag, the message and the reply; a successful reply's five data members become the record
+    // list screen's shared settings (a group of kind 1 locks its main button).
+    engine::Routine SharedListRoutine(SuccessCallback<SharedListReply> onSuccess, ErrorCallback onError);
+    // GET; forwarded.
+    engine::Routine PlainGetRoutine(SuccessCallback<PlainGetReply> onSuccess, ErrorCallback onError);
+    // GET; logs the key, the message and the reply, makes the key the feed panel's current key and restarts
+    // its refresh.
+    engine::Routine FeedRefreshRoutine(engine::Ref<FeedListPanel> panel, SuccessCallback<FeedRefreshReply> onSuccess,
+                                       ErrorCallback onError);
+    engine::Routine RecordListRoutineI(int mode, SuccessCallback<ModeListReply> onSuccess, ErrorCallback onError);
+    engine::Routine RecordListRoutineJ(int groupId, SuccessCallback<ReplyJ> onSuccess, ErrorCallback onError);
+    // Sends {}.
+    engine::Routine RecordListRoutineK(SuccessCallback<ReplyK> onSuccess, ErrorCallback onError);
+    // Sends the mode by its lower-cased name, then the id.
+    engine::Routine RecordListRoutineL(int id, RecordListMode mode, SuccessCallback<ModeNameReply> onSuccess,
+                                       ErrorCallback onError);
+    engine::Routine RecordListRoutineM(int playerId, std::int64_t value, std::string text,
+                                       SuccessCallback<ValueTextReply> onSuccess, ErrorCallback onError);
+    engine::Routine ProfileListRoutineC(int id, SuccessCallback<ProfileListReplyC> onSuccess, ErrorCallback onError);
+    // GET with a query of the six arguments (each escaped); path logged; forwarded.
+    engine::Routine RecordSubmitRoutine(std::string name, int first, int second, int third, std::string kind,
+                                        std::string note, SuccessCallback<RecordSubmitReply> onSuccess,
+                                        ErrorCallback onError);
+    // A blank text, or in the checked mode a blank input (or fewer than four inputs), goes to the error
+    // callback with a fixed text when run; nothing is sent.
+    engine::Routine ProfileScreenRoutine(std::string text, std::vector<engine::Ref<engine::TMP_InputField>> inputs,
+                                         std::string mode, std::string categoryKey, std::string detail,
+                                         SuccessCallback<ProfileScreenReply> onSuccess, ErrorCallback onError);
+    engine::Routine RewardRoutine(int slot, SuccessCallback<RewardReply> onSuccess, ErrorCallback onError);
+    engine::Routine UpgradeSlotRoutine(int slot, SuccessCallback<UpgradeSlotReply> onSuccess, ErrorCallback onError);
+
+    // ---- User-id requests (ApiServiceUserIdRequests.cpp) ----
+    // Started at once on this service; an id of 0 logs a warning and sends nothing. The id goes into one
+    // field of UserIdBody (A: third, B and D: first, C: second). A reply whose status is not the success text,
+    // or whose error flag is set, shows its message in an error toast; otherwise the endpoint's socket event
+    // is emitted with the id, and A also adds the player to the feed panel (its list keeps 20 at most). The
+    // ForItem forms take the id of the listView entry shown by `item`.
+
+    void UserIdRequestA(int userId);
+    void UserIdRequestAForItem(engine::GameObject* item);
+    void UserIdRequestB(int userId);
+    void UserIdRequestBForItem(engine::GameObject* item);
+    void UserIdRequestC(int userId);
+    void UserIdRequestD(int userId);
+    void UserIdRequestDForItem(engine::GameObject* item);
+    // Sends `body` to the reply path; the reply goes to `onReply`, an error only to the log.
+    void SendWithReplyCallback(SuccessCallback<ReplyCallbackReply> onReply, const ReplyCallbackBody& body);
+
+    // The scene's service address; empty: the fixed default. Plain http is refused (one error, no address)
+    // unless the host is loopback.
+    std::string baseAddress;
+    // The player list whose items the ForItem requests read.
+    engine::Ref<PlayerListView> listView;
 
     // ---- Access-token refresh ----
 

@@ -1,7 +1,10 @@
 #pragma once
 // Fixed texts of the web API client: addresses, paths, header values, status texts and log texts.
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "api/session/SessionTexts.h"
 
 namespace mossgrove::api_texts {
 
@@ -9,6 +12,8 @@ namespace mossgrove::api_texts {
 
 inline constexpr std::string_view kDefaultBaseAddress = "https://api.ternwick.game";
 inline constexpr std::string_view kPathSeparator = "/";
+inline constexpr std::string_view kInsecureBaseAddress =
+    "Web API: a plain http address is only allowed on the loopback host; no service address is set";
 inline constexpr std::string_view kAuthorizationHeader = "Authorization";
 inline constexpr std::string_view kBearerPrefix = "Bearer ";
 inline constexpr std::string_view kContentTypeHeader = "Content-Type";
@@ -142,5 +147,145 @@ inline constexpr std::string_view kEndedUnanswered = "The request ended without 
 // ---- Quantity request ----
 
 inline constexpr std::string_view kPopupPath = "items/open";
+
+// ---- Request catalogue ----
+
+// Logged before the path of every GET whose path is logged.
+inline constexpr std::string_view kGetPrefix = "Web API GET: {}";
+// The flag of a reply that logs it, and its message.
+inline constexpr std::string_view kReplyFlag = "Web API reply flag: {}";
+inline constexpr std::string_view kReplyMessage = "Web API reply message: {}";
+
+inline constexpr std::string_view kProfileListPath = "profiles/list";
+inline constexpr std::string_view kProfileListStart = "Profile list: requesting";
+inline constexpr std::string_view kProfileListFailed = "Profile list request failed: {}";
+inline constexpr std::string_view kProfileListBPath = "profiles/overview";
+inline constexpr std::string_view kProfileListBStart = "Profile overview: requesting";
+inline constexpr std::string_view kProfileListBFailed = "Profile overview request failed: {}";
+inline constexpr std::string_view kProfileListCPath = "profiles/details";
+inline constexpr std::string_view kProfileListCStart = "Profile details: requesting";
+inline constexpr std::string_view kProfileListCFailed = "Profile details request failed: {}";
+
+// Lists by mode (A, and I with A's start line).
+inline constexpr std::string_view kModeListPath = "records/by-mode";
+inline constexpr std::string_view kOtherModeListPath = "records/other-by-mode";
+inline constexpr std::string_view kModeListStart = "Record list: requesting a list by mode";
+inline constexpr std::string_view kModeListFailed = "Record list by mode failed: {}";
+inline constexpr std::string_view kOtherModeListFailed = "Other record list by mode failed: {}";
+
+inline constexpr std::string_view kSingleStringPath = "records/overview";
+inline constexpr std::string_view kSingleStringText = "overview";
+inline constexpr std::string_view kSingleStringStart = "Record overview: requesting";
+inline constexpr std::string_view kSingleStringFailed = "Record overview request failed: {}";
+inline constexpr std::string_view kSelectionListPath = "records/selections";
+inline constexpr std::string_view kSelectionListStart = "Record selections: requesting";
+inline constexpr std::string_view kSelectionListFailed = "Record selections request failed: {}";
+inline constexpr std::string_view kSubmitSelectionStart = "Record selection: sending";
+inline constexpr std::string_view kSubmitSelectionFailed = "Record selection failed: {}";
+
+// The record requests that share D's start line (D, E, J, L).
+inline constexpr std::string_view kRecordStart = "Record request: sending";
+inline constexpr std::string_view kRecordCreatePath = "records/create";
+inline constexpr std::string_view kRecordCreateFailed = "Record create failed: {}";
+inline constexpr std::string_view kRecordUpdatePath = "records/update";
+inline constexpr std::string_view kRecordUpdateFailed = "Record update failed: {}";
+inline constexpr std::string_view kRecordGroupPath = "records/group";
+// The group id, then the error text.
+inline constexpr std::string_view kRecordGroupFailed = "Record group {} request failed: {}";
+inline constexpr std::string_view kRecordDecisionPath = "records/decide";
+inline constexpr std::string_view kRecordDecisionFailed = "Record decision failed: {}";
+
+inline constexpr std::string_view kFeedListPath = "feed/list";
+inline constexpr std::string_view kFeedListStart = "Feed list: requesting";
+inline constexpr std::string_view kFeedListFailed = "Feed list request failed: {}";
+inline constexpr std::string_view kRecordRequestsPath = "records/requests";
+inline constexpr std::string_view kRecordRequestsStart = "Record requests: requesting";
+inline constexpr std::string_view kRecordRequestsFailed = "Record requests request failed: {}";
+inline constexpr std::string_view kRecordStatusPath = "records/status";
+inline constexpr std::string_view kRecordStatusStart = "Record status: requesting";
+inline constexpr std::string_view kRecordStatusFailed = "Record status request failed: {}";
+inline constexpr std::string_view kRecordValuePath = "records/value";
+inline constexpr std::string_view kRecordValueStart = "Record value: sending";
+inline constexpr std::string_view kRecordValueFailed = "Record value request failed: {}";
+
+inline constexpr std::string_view kRecordSummaryPath = "records/summary";
+inline constexpr std::string_view kRecordSummaryFailed = "Record summary request failed: {}";
+inline constexpr std::string_view kRecordMembersPath = "records/members";
+inline constexpr std::string_view kRecordMembersStart = "Record members: requesting";
+inline constexpr std::string_view kRecordMembersFailed = "Record members request failed: {}";
+inline constexpr std::string_view kTabScreenPath = "screens/tab";
+inline constexpr std::string_view kTabScreenStart = "Tab screen: requesting the current panel";
+inline constexpr std::string_view kTabScreenFailed = "Tab screen request failed: {}";
+// The mode fills the hole.
+inline constexpr std::string_view kModeSwitchPath = "modes/{}";
+inline constexpr std::string_view kModeSwitchStart = "Mode switch: requesting";
+inline constexpr std::string_view kModeSwitchFailed = "Mode switch request failed: {}";
+inline constexpr std::string_view kSharedListPath = "records/shared";
+inline constexpr std::string_view kSharedListStart = "Shared list: requesting";
+inline constexpr std::string_view kSharedListFailed = "Shared list request failed: {}";
+inline constexpr std::string_view kPlainGetPath = "status/plain";
+inline constexpr std::string_view kPlainGetFailed = "Plain request failed: {}";
+inline constexpr std::string_view kFeedRefreshPath = "feed/refresh";
+inline constexpr std::string_view kFeedRefreshStart = "Feed refresh: requesting";
+inline constexpr std::string_view kFeedRefreshFailed = "Feed refresh request failed: {}";
+inline constexpr std::string_view kPopupStart = "Quantity: sending";
+inline constexpr std::string_view kPopupFailed = "Quantity request failed: {}";
+inline constexpr std::string_view kRewardPath = "rewards/claim";
+inline constexpr std::string_view kRewardStart = "Reward: claiming";
+inline constexpr std::string_view kRewardFailed = "Reward request failed: {}";
+inline constexpr std::string_view kUpgradeSlotPath = "upgrades/slot";
+inline constexpr std::string_view kUpgradeSlotStart = "Upgrade slot: requesting";
+inline constexpr std::string_view kUpgradeSlotFailed = "Upgrade slot request failed: {}";
+
+// The record submission's query: names of its pairs in argument order, joined after the query mark.
+inline constexpr std::string_view kRecordSubmitPath = "records/submit";
+inline constexpr std::string_view kQueryMark = "?";
+inline constexpr std::string_view kQuerySeparator = "&";
+inline constexpr std::string_view kQueryAssign = "=";
+inline constexpr std::array<std::string_view, 6> kRecordSubmitNames = {"name", "first", "second",
+                                                                       "third", "kind", "note"};
+inline constexpr std::string_view kRecordSubmitFailed = "Record submission failed: {}";
+
+// The profile form: its text may not be blank, nor, in the checked mode, any of its four inputs.
+inline constexpr std::string_view kProfileScreenPath = "profiles/save";
+inline constexpr std::string_view kProfileScreenStart = "Profile form: sending";
+inline constexpr std::string_view kProfileScreenFailed = "Profile form request failed: {}";
+inline constexpr std::string_view kProfileScreenCheckedMode = "full";
+inline constexpr std::string_view kProfileScreenNoText = "Please enter a text.";
+inline constexpr std::string_view kProfileScreenMissingInput = "Please fill in every field.";
+inline constexpr std::size_t kProfileScreenInputs = 4;
+
+// ---- User-id requests ----
+
+inline constexpr std::string_view kUserIdPathA = "players/follow";
+inline constexpr std::string_view kUserIdPathB = "players/unfollow";
+inline constexpr std::string_view kUserIdPathC = "players/block";
+inline constexpr std::string_view kUserIdPathD = "players/report";
+inline constexpr std::string_view kUserIdNoIdA = "Follow: no player id; nothing sent";
+inline constexpr std::string_view kUserIdNoIdB = "Unfollow: no player id; nothing sent";
+inline constexpr std::string_view kUserIdNoIdC = "Block: no player id; nothing sent";
+inline constexpr std::string_view kUserIdNoIdD = "Report: no player id; nothing sent";
+inline constexpr std::string_view kUserIdFailedA = "Follow request failed: {}";
+inline constexpr std::string_view kUserIdFailedB = "Unfollow request failed: {}";
+inline constexpr std::string_view kUserIdFailedC = "Block request failed: {}";
+inline constexpr std::string_view kUserIdFailedD = "Report request failed: {}";
+// The id fills the hole.
+inline constexpr std::string_view kUserIdDoneA = "Follow: player {} followed";
+inline constexpr std::string_view kUserIdDoneB = "Unfollow: player {} unfollowed";
+inline constexpr std::string_view kUserIdDoneC = "Block: player {} blocked";
+inline constexpr std::string_view kUserIdDoneD = "Report: player {} reported";
+inline constexpr std::string_view kEvtUserIdA = "player:followed";
+inline constexpr std::string_view kEvtUserIdB = "player:unfollowed";
+inline constexpr std::string_view kEvtUserIdC = "player:blocked";
+inline constexpr std::string_view kEvtUserIdD = "player:reported";
+// The reply's status when the request worked.
+inline constexpr std::string_view kUserIdSuccessStatus = "ok";
+inline constexpr std::string_view kUserIdRefused = "Player request refused: {}";
+inline constexpr std::string_view kUserIdNoItem = "Player request: no list item or no list view; nothing sent";
+inline constexpr std::string_view kUserIdItemNotListed = "Player request: the item is not in the list; nothing sent";
+inline constexpr std::size_t kFeedSummaryLimit = 20;
+
+inline constexpr std::string_view kReplyCallbackPath = "feed/reply";
+inline constexpr std::string_view kReplyCallbackFailed = "Feed reply request failed: {}";
 
 }  // namespace mossgrove::api_texts

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "api/SessionManager.h"
+#include "api/session/SessionManager.h"
 #include "core/TextFormat.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SecretProtection.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "api/ApiService.h"
-#include "api/SessionManager.h"
+#include "api/session/SessionManager.h"
 #include "core/MainThreadDispatcher.h"
 #include "core/PlayerStore.h"
 #include "core/ServerAddress.h"

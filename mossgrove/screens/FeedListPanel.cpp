@@ -33,6 +33,19 @@ void FeedListPanel::StartRoutines(bool reload) {
     engine::Log::Info(screens_texts::kFeedReload, this);
 }
 
+void FeedListPanel::CreateRow(const engine::Json&) {
+    ++rowsCreated_;
+}
+
+void FeedListPanel::Rebuild(const std::vector<PlayerSummary>& list) {
+    shown_ = list;
+}
+
+void FeedListPanel::RestartRefresh() {
+    ++refreshRestarts_;
+    engine::Log::Info(screens_texts::kFeedRefreshRestart, this);
+}
+
 TERNWICK_COMPONENT(FeedListPanel)
 
 }  // namespace mossgrove

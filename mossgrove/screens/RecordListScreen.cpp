@@ -21,6 +21,7 @@ void RecordListScreen::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
     type.Field("firstTabs", &RecordListScreen::firstTabs);
     type.Field("secondTabs", &RecordListScreen::secondTabs);
+    type.Field("mainButton", &RecordListScreen::mainButton);
 }
 
 TERNWICK_COMPONENT(RecordListScreen)
@@ -35,6 +36,12 @@ RecordListScreen* RecordListScreen::GetInstance() {
 
 void RecordListScreen::Awake() {
     Singleton<RecordListScreen>::Claim(this, WakeRule::PersistentKeepFirst);
+}
+
+void RecordListScreen::ApplySharedSettings(SharedSettings settings) {
+    bool locked = engine::GetInt(settings.group, "kind", 0) == 1;
+    shared_ = std::move(settings);
+    if (locked && mainButton) mainButton->SetInteractable(false);
 }
 
 void RecordListScreen::SubmitSelection(int id, SubmitAnswer answer) {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Selectable.h"
 
 namespace mossgrove {
 
@@ -31,12 +33,29 @@ public:
     // web API client, or while the screen is inactive). Exactly one answer per call, unless the screen is destroyed first.
     void SubmitSelection(int id, SubmitAnswer answer);
 
+    // What the shared-list reply settles for the screen: its group, members, messages, progress and groups.
+    struct SharedSettings {
+        engine::Json group;
+        engine::Json members;
+        engine::Json messages;
+        engine::Json progress;
+        engine::Json groups;
+    };
+    // Keeps the settings; a group of kind 1 makes the main button non-interactive.
+    void ApplySharedSettings(SharedSettings settings);
+    const std::optional<SharedSettings>& sharedSettings() const { return shared_; }
+
     std::optional<std::vector<int>> heldIds;
+    int memberCount = 0;  // the member count the service last reported
+    engine::Ref<engine::Selectable> mainButton;
     std::vector<engine::Ref<ExpandableTab>> firstTabs;
     std::vector<engine::Ref<ExpandableTab>> secondTabs;
 
 protected:
     void Awake() override;
+
+private:
+    std::optional<SharedSettings> shared_;
 };
 
 }  // namespace mossgrove

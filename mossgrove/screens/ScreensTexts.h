@@ -11,6 +11,7 @@ inline constexpr std::string_view kReloaderHostName = "[SceneReloader]";
 // ---- Feed list ----
 
 inline constexpr std::string_view kFeedReload = "reloading from the first page";
+inline constexpr std::string_view kFeedRefreshRestart = "refresh restarted";
 // ---- Record list screen: the selection of a record ----
 
 inline constexpr std::string_view kSelectionPath = "records/select";

@@ -61,6 +61,12 @@ void TabScreenController::Start() {
     }
 }
 
+void TabScreenController::HideAllPanels(std::string_view panelKey) {
+    for (const auto& panel : tabPanels) {
+        if (panel) panel->gameObject()->SetActive(panel->gameObject()->GetName() == panelKey);
+    }
+}
+
 void TabScreenController::ShowTab(int index) {
     if (index < 0 || index >= kTabCount || index >= static_cast<int>(tabPanels.size()) || !tabPanels[index]) {
         engine::Log::Warning(FormatText(texts::kTabNoSuchTab, {std::to_string(index + 1)}), this);

@@ -8,6 +8,8 @@
 // A new switch stops the fade still running, so two fades never drive one panel; a panel that fade was
 // still fading out is hidden at once rather than left half visible.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -49,6 +51,10 @@ public:
     // The same towards openX with the open state object shown; sets isOpen.
     void OpenPanelScaled();
 
+    // Hides every tab panel but the one whose object is named `panelKey` (shown when it is a tab).
+    void HideAllPanels(std::string_view panelKey);
+
+    std::string currentPanel;  // the panel key the web service last named
     bool isOpen = false;  // the side panel is open
     float fadeDuration = 0.25f;
     std::vector<engine::Ref<engine::CanvasGroup>> tabPanels;  // kTabCount entries, set in the scene

@@ -167,14 +167,14 @@ const std::string kType = "content-type";
 // ---- Addresses and the service ----
 
 TEST_F(ApiRequests, BuildUrlJoinsTheBaseAndThePathWithoutItsLeadingSlashes) {
-    ApiService::SetBaseAddress("http://host/base");
+    ApiService::SetBaseAddress("https://host/base");
     for (auto [path, url] :
-         std::vector<std::pair<std::string, std::string>>{{"a/b", "http://host/base/a/b"},
-                                                          {"/a/b", "http://host/base/a/b"},
-                                                          {"//a/b", "http://host/base/a/b"},
-                                                          {"a/b/", "http://host/base/a/b/"},
-                                                          {"///", "http://host/base/"},
-                                                          {"", "http://host/base/"}}) {
+         std::vector<std::pair<std::string, std::string>>{{"a/b", "https://host/base/a/b"},
+                                                          {"/a/b", "https://host/base/a/b"},
+                                                          {"//a/b", "https://host/base/a/b"},
+                                                          {"a/b/", "https://host/base/a/b/"},
+                                                          {"///", "https://host/base/"},
+                                                          {"", "https://host/base/"}}) {
         EXPECT_EQ(ApiService::BuildUrl(path), url) << path;
     }
 }

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "api/SessionManager.h"
+#include "api/session/SessionManager.h"
 #include "core/CoreTexts.h"
 #include "core/PlayerStore.h"
 #include "engine/object/GameObject.h"

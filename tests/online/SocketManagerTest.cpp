@@ -8,7 +8,7 @@
 
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
-#include "api/SessionManager.h"
+#include "api/session/SessionManager.h"
 #include "core/MainThreadDispatcher.h"
 #include "core/PlayerStore.h"
 #include "core/TextFormat.h"

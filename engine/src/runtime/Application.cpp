@@ -64,6 +64,22 @@ bool Application::runInBackground = true;
 std::string Application::version() {
     return TERNWICK_VERSION;
 }
+std::string_view PlatformName(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::WindowsPlayer:
+            return "WindowsPlayer";
+        case RuntimePlatform::WindowsEditor:
+            return "WindowsEditor";
+        case RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+    }
+    return "Unknown";
+}
+
 RuntimePlatform Application::platform() {
     return State().platform;
 }

@@ -2,10 +2,22 @@
 // The running application: version, platform, data folders, quitting, opening URLs.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
-enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, WindowsEditor, Android, IPhonePlayer };
+// The platform the game runs on. The values are the numbers the game's services know the platforms by (the
+// store page and the version check branch on them); the headless player runs as LinuxPlayer unless a test or
+// a platform build sets another with Application::SetPlatform.
+enum class RuntimePlatform {
+    WindowsPlayer = 2,
+    WindowsEditor = 7,
+    IPhonePlayer = 8,
+    Android = 11,
+    LinuxPlayer = 13,
+};
+// The platform's name as the web service reads it: the enumerator's own name ("LinuxPlayer", "Android", ...).
+std::string_view PlatformName(RuntimePlatform platform);
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {

@@ -1,0 +1,99 @@
+// The shipped entry scene's session client: wired as the game runs it, with and without a service.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "api/ApiService.h"
+#include "api/ApiTexts.h"
+#include "api/session/SessionManager.h"
+#include "core/PlayerStore.h"
+#include "engine/net/WebRequestPump.h"
+#include "engine/object/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "core/LoadingOverlay.h"
+#include "engine/serial/AssetProject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TextMeshProUGUI.h"
+#include "online/SocketManager.h"
+#include "support/EngineTest.h"
+#include "support/Peer.h"
+
+using namespace engine;
+using namespace mossgrove;
+namespace texts = mossgrove::session_texts;
+
+namespace {
+
+class SessionEntryScene : public testing_support::EngineTest {
+protected:
+    static void SetUpTestSuite() { peer.Start(); }
+    static void TearDownTestSuite() { peer.Stop(); }
+
+    SessionEntryScene() {
+        peer->Post("/http/reset");
+        PlayerPrefs::DeleteAll();
+        PlayerStore::ResetMemory();
+    }
+    void LoadEntryScene() {
+        EXPECT_TRUE(AssetProject::Open(TERNWICK_ASSETS_DIR));
+        SceneManager::LoadScene(0);
+        SceneManager::FlushPendingLoad();
+        Step();
+        session = SessionManager::Instance();
+        ASSERT_NE(session, nullptr);
+    }
+    static bool Shown(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+
+    static inline engine::test::SuitePeer peer;
+    SessionManager* session = nullptr;
+};
+
+TEST_F(SessionEntryScene, HoldsTheSessionClientWiredToTheSceneAndItsServices) {
+    LoadEntryScene();
+    EXPECT_EQ(session->apiService.Get(), ApiService::Instance());
+    EXPECT_EQ(session->socketManager.Get(), SocketManager::Instance());
+    for (auto field : {&SessionManager::welcomePanel, &SessionManager::startPanel, &SessionManager::homePanel,
+                       &SessionManager::loadingPanel, &SessionManager::signInPanel, &SessionManager::updatePanel,
+                       &SessionManager::connectionErrorPanel, &SessionManager::noticePopup,
+                       &SessionManager::signedOutPanel, &SessionManager::entryDecor, &SessionManager::formPanelA,
+                       &SessionManager::formPanelB, &SessionManager::signInSpinner})
+        EXPECT_TRUE(session->*field);
+    EXPECT_TRUE(session->firstInput && session->secondInput && session->signInButton && session->statusLabel);
+    EXPECT_TRUE(session->loadingOverlay && session->progressText && session->versionText);
+    EXPECT_EQ(session->formPanelAParts.size(), 3u);
+}
+
+TEST_F(SessionEntryScene, WithNoSavedLoginTheEntryPanelsAppearAndNothingIsWrong) {
+    LoadEntryScene();
+    Steps(150);  // 2.5 s
+    EXPECT_TRUE(Shown(session->welcomePanel));
+    EXPECT_TRUE(Shown(session->signInPanel));
+    EXPECT_FALSE(Shown(session->homePanel));
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(peer->Get("/http/requests").empty());
+}
+
+TEST_F(SessionEntryScene, PointedAtTheServiceASavedLoginReachesTheHomeHandOver) {
+    auto record = std::make_shared<UserDataRecord>();
+    record->playerId = 8;
+    record->playerName = "Bo";
+    record->accessToken = "scene-access";
+    record->refreshToken = "scene-refresh";
+    PlayerStore::SetProfile(record);
+    PlayerStore::ResetMemory();
+    peer->Post("/http/script", {{"path", "/" + std::string(texts::kStatusPath)}, {"status", 200},
+                                {"body", R"({"status":0})"}});
+    peer->Post("/http/script", {{"path", "/" + std::string(texts::kVersionPath)}, {"status", 200},
+                                {"body", R"({"isCurrent":true})"}});
+    LoadEntryScene();
+    ApiService::SetBaseAddress(peer->HttpUrl());
+    ASSERT_TRUE(PumpUntil([&] { return session->homeLoadingStarts() == 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(session->lastHomePlayerId(), "8");
+    EXPECT_TRUE(Shown(session->loadingPanel));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+}  // namespace
