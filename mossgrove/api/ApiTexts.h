@@ -109,12 +109,6 @@ inline constexpr std::string_view kSignInOpenNoChange =
 inline constexpr std::string_view kNoSessionSignIn =
     "Sign-in fallback: no saved session; asking the player to sign in";
 
-// ---- Session reset (logged with the session client as context) ----
-
-inline constexpr std::string_view kSessionReset = "resetting the session";
-inline constexpr std::string_view kSessionResetKeepsLogin = "saved login found; keeping the stored session";
-inline constexpr std::string_view kSessionResetClears = "no saved login; clearing the stored session";
-
 // ---- Platform sign-in ----
 
 inline constexpr std::string_view kSignInFailed = "Sign-in failed";

@@ -9,6 +9,7 @@
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
 #include "api/session/SessionManager.h"
+#include "api/session/SessionTexts.h"
 #include "core/MainThreadDispatcher.h"
 #include "core/PlayerStore.h"
 #include "core/TextFormat.h"
@@ -333,7 +334,7 @@ TEST_F(SocketManagerPeer, ARejectedTokenIsRefreshedOnceAndTheNewOneConnectsHalfA
     ASSERT_TRUE(PumpUntil([&] { return !got.empty(); }));
     EXPECT_EQ(got, (std::vector<std::string>{"again"}));
     EXPECT_EQ(RefreshRequests(), 1u);
-    EXPECT_FALSE(log.Contains(api_texts::kSessionReset));
+    EXPECT_FALSE(log.Contains(session_texts::kResetting));
 }
 
 TEST_F(SocketManagerPeer, ADisconnectDuringThePauseCancelsTheReconnect) {
@@ -362,10 +363,9 @@ TEST_F(SocketManagerPeer, AFailedRefreshStopsTheClientAndResetsTheSession) {
         Task<bool> connected = socket->Connect();
         HoldUntilRefreshAnswered();
         EXPECT_EQ(ManagerLines(texts::kSocketRefreshFailed), 1) << status;
-        EXPECT_TRUE(log.Contains(api_texts::kSessionReset)) << status;
-        EXPECT_EQ(Lines(status == 401 ? api_texts::kSessionResetClears : api_texts::kSessionResetKeepsLogin),
-                  1)
-            << status;
+        EXPECT_TRUE(log.Contains(session_texts::kResetting)) << status;
+        // A refused refresh ends the saved login; a failed one keeps it.
+        EXPECT_EQ(Lines(session_texts::kResetKeepsLogin), status == 401 ? 0 : 1) << status;
         EXPECT_TRUE(connected.IsCompleted()) << status;
         EXPECT_FALSE(connected.Result()) << status;
         EXPECT_EQ(ManagerLines(texts::kSocketClosed), 1) << status;
@@ -395,7 +395,7 @@ TEST_F(SocketManagerPeer, ARejectionDuringARefreshUnderWayUsesTheTokenThatRefres
     EXPECT_TRUE(connected.Result());
     EXPECT_EQ(Handshakes().back()["auth"][std::string(texts::kSocketAuthKey)], kNewAccess);
     EXPECT_EQ(RefreshRequests(), 1u);
-    EXPECT_FALSE(log.Contains(api_texts::kSessionReset));
+    EXPECT_FALSE(log.Contains(session_texts::kResetting));
 }
 
 TEST_F(SocketManagerPeer, ASecondManagerRemovesItself) {
