@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,9 @@ public:
     // The player store's field of `key`; `local` (the caller's own copy, e.g. the number its label shows)
     // when the key has no field (none of the thirteen, or counter 11) or no profile has been applied yet.
     static int& CounterValue(std::string_view key, int& local);
-    // A label's whole decimal number, 0 when it shows anything else.
+    // A label's whole decimal number; none when it shows anything else.
+    static std::optional<int> ReadCounterText(std::string_view text);
+    // The same, 0 when it shows anything else.
     static int ParseCounterText(std::string_view text);
     // Label array n (1 to 14), or null.
     LabelArray* CounterLabels(int n);

@@ -49,11 +49,16 @@ int& OnlineGameController::CounterValue(std::string_view key, int& local) {
     return stored ? *stored : local;
 }
 
-int OnlineGameController::ParseCounterText(std::string_view text) {
+std::optional<int> OnlineGameController::ReadCounterText(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();
     auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end ? value : 0;
+    if (error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+int OnlineGameController::ParseCounterText(std::string_view text) {
+    return ReadCounterText(text).value_or(0);
 }
 
 OnlineGameController::LabelArray* OnlineGameController::CounterLabels(int n) {

@@ -1,7 +1,7 @@
 #include "ui/rewards/RewardClaimButton.h"
 
-#include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -257,16 +257,14 @@ bool RewardClaimButton::Credit(int amount) {
                            this);
         return false;
     }
-    static const std::string kNoLabel;
-    const std::string& text = counterLabel ? counterLabel->text() : kNoLabel;
-    int shown = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
-    const bool shownIsNumber = !text.empty() && error == std::errc() && end == text.data() + text.size();
+    const std::optional<int> read =
+        counterLabel ? OnlineGameController::ReadCounterText(counterLabel->text()) : std::nullopt;
+    int shown = read.value_or(0);
     // A named counter's value lives in the player store's record, so a grant is never lost to a label in a
     // themed number format. A key without a field there has only the label's number, and a label that shows
     // no whole number leaves it as it is.
     int& value = OnlineGameController::CounterValue(counterKey, shown);
-    if (&value == &shown && !shownIsNumber) return false;
+    if (&value == &shown && !read) return false;
     controller->AddToCounter(counterKey, value, amount);
     if (counterLabel) counterLabel->SetText(std::to_string(value));
     return true;
