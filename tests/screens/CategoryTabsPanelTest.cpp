@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/TextFormat.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -60,7 +61,7 @@ protected:
             panel->thirdTexts.emplace_back(text);
         }
         panel->entryContainer = GameObject::CreateUI("Entries", root->transform())->transform();
-        SetUtcNowSource([] { return kNowMicros; });
+        engine::WallClock::PinUtc(kNowMicros);
         GameObject* row = GameObject::CreateUI("RowTemplate");
         auto* view = row->AddComponent<TabItemView>();
         view->titleText = GameObject::CreateUI("Title", row->transform())->AddComponent<TextMeshProUGUI>();
@@ -82,7 +83,7 @@ protected:
         return rows;
     }
 
-    ~CategoryTabs() override { SetUtcNowSource({}); }
+    ~CategoryTabs() override { engine::WallClock::Unpin(); }
 
     // 2026-12-31 23:59:30 UTC: the added entry's time is read from the pinned clock.
     static constexpr std::int64_t kNowMicros = 1'798'761'570'000'000;

@@ -2,7 +2,6 @@
 // How list rows print numbers and dates. One fixed culture for every player: digits 0-9, no locale. Date
 // arithmetic is in UTC. The accepted date forms are listed in ui/UiTexts.h (record rows section).
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +11,8 @@ namespace mossgrove {
 // A row's shown number: the theme catalog's number format (digits in groups of three).
 std::string RowNumberText(std::int64_t value);
 
-// A server date text as Unix seconds, read as UTC; none for a text in no accepted form or an impossible
-// date (month 13, 31 April, 25:00).
+// A server date text as Unix seconds, read as UTC in the engine's invariant forms (engine/text/Invariant.h);
+// none for a text in no accepted form or an impossible date (month 13, 31 April, 25:00).
 std::optional<std::int64_t> ParseServerDate(std::string_view text);
 
 // Whole days from `dateText` to `nowUnixSeconds`, rounded down; a date in the future (a clock ahead of
@@ -24,11 +23,9 @@ std::optional<std::int64_t> WholeDaysSince(std::string_view dateText, std::int64
 // parse.
 std::string DaysText(std::string_view dateText, std::int64_t nowUnixSeconds);
 
-// The current UTC time in Unix microseconds or whole seconds (rounded down): the wall clock, or the source of
-// microseconds set with SetUtcNowSource (tests pin the date with it; an empty function restores the wall
-// clock).
+// The current UTC time in Unix microseconds or whole seconds (rounded down): engine::WallClock, which tests
+// pin.
 std::int64_t UtcNowMicros();
 std::int64_t UtcNowSeconds();
-void SetUtcNowSource(std::function<std::int64_t()> microsSource);
 
 }  // namespace mossgrove

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/TextFormat.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/EventSystem.h"
@@ -59,10 +60,10 @@ TEST_F(SocketWidgetsInEntryScene, TheListsAndLabelsAreWired) {
     CountdownLabel* countdown = CountdownLabel::Instance();
     ASSERT_NE(countdown, nullptr);
     constexpr std::int64_t kNow = 1'798'675'200;  // 2026-12-31 00:00:00 UTC
-    SetUtcNowSource([] { return kNow * 1'000'000 - 250'000; });
+    engine::WallClock::PinUtc(kNow * 1'000'000 - 250'000);
     countdown->StartCountdown(kNow + 65);
     Step();
-    SetUtcNowSource({});
+    engine::WallClock::Unpin();
     EXPECT_EQ(countdown->dayTexts.at(0)->text(), "0");
     EXPECT_EQ(countdown->timeTexts.at(0)->text(), "00:01:05");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "api/ListRecords.h"
+#include "engine/runtime/WallClock.h"
 #include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
@@ -36,13 +37,13 @@ std::int64_t Utc(int y, unsigned m, unsigned d, int h = 0) {
 class PictureButtonRowTest : public testing_support::PictureCacheFixture {
 protected:
     PictureButtonRowTest() {
-        SetUtcNowSource([] { return (Utc(2026, 12, 31, 0) + 600) * 1'000'000; });  // 00:10 UTC
+        engine::WallClock::PinUtc((Utc(2026, 12, 31, 0) + 600) * 1'000'000);  // 00:10 UTC
         button = Fill(GameObject::CreateUI("ButtonRow")->AddComponent<PictureButtonRow>());
         button->openButton = button->gameObject()->AddComponent<Button>();
         plain = Fill(GameObject::CreateUI("PlainRow")->AddComponent<PlainPictureRow>());
         popup = GameObject::CreateUI("Popup")->AddComponent<ModeSwitchView>();
     }
-    ~PictureButtonRowTest() override { SetUtcNowSource({}); }
+    ~PictureButtonRowTest() override { engine::WallClock::Unpin(); }
 
     template <typename Row>
     static Row* Fill(Row* row) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/TextMeshProUGUI.h"
@@ -33,10 +34,7 @@ std::int64_t NextWholeSecond() { return kWholeSecond; }
 class CountdownLabelTest : public testing_support::EngineTest {
 protected:
     CountdownLabelTest() {
-        SetUtcNowSource([this] {
-            return kWholeSecond * 1'000'000 - 500'000 + clockJumpMicros +
-                   std::llround(Time::realtimeSinceStartupAsDouble() * 1e6);
-        });
+        WallClock::PinUtc(kWholeSecond * 1'000'000 - 500'000);
         GameObject* object = GameObject::CreateUI("Countdown");
         label = object->AddComponent<CountdownLabel>();
         for (int i = 0; i < 2; ++i) {
@@ -56,10 +54,9 @@ protected:
         return {days, time};
     }
 
-    ~CountdownLabelTest() override { SetUtcNowSource({}); }
+    ~CountdownLabelTest() override { WallClock::Unpin(); }
 
     CountdownLabel* label = nullptr;
-    std::int64_t clockJumpMicros = 0;
 };
 
 TEST_F(CountdownLabelTest, DaysAndTimeLeftAreTruncatedAndTickOncePerSecond) {
@@ -77,10 +74,10 @@ TEST_F(CountdownLabelTest, EachTickReadsTheWallClockAgain) {
     label->StartCountdown(NextWholeSecond() + 2 * 3600 + 10);
     Step();
     EXPECT_EQ(Shown().second, "02:00:10");
-    clockJumpMicros = 3600LL * 1'000'000;  // the system clock is set an hour ahead
+    WallClock::PinUtc(WallClock::UtcNowMicros() + 3600LL * 1'000'000);  // the system clock is set an hour ahead
     runtime->RunFor(1.0);
     EXPECT_EQ(Shown().second, "01:00:09");
-    clockJumpMicros = 3 * 3600LL * 1'000'000;  // past the target: zero, and the ticking ends
+    WallClock::PinUtc(WallClock::UtcNowMicros() + 2 * 3600LL * 1'000'000);  // past the target: zero, and the ticking ends
     runtime->RunFor(1.0);
     EXPECT_EQ(Shown().second, "00:00:00");
     EXPECT_FALSE(label->IsTicking());
