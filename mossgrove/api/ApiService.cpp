@@ -175,6 +175,12 @@ void ApiService::Reflect(engine::TypeBuilder& type) {
         .Field("baseAddress", &ApiService::baseAddress)
         .Method("ShowSignInPanels", &ApiService::ShowSignInPanels)
         .Method("EnsureSessionOrSignIn", &ApiService::EnsureSessionOrSignIn);
+    // Marked entries
+    type.Field("markedEntryPanel", &ApiService::markedEntryPanel)
+        .Field("markedEntryApiPanel", &ApiService::markedEntryApiPanel)
+        .Field("entryDetailsContent", &ApiService::entryDetailsContent)
+        .Method("SubmitMarkedEntriesBySocket", &ApiService::SubmitMarkedEntriesBySocket)
+        .Method("SubmitMarkedEntriesByApi", &ApiService::SubmitMarkedEntriesByApi);
 }
 
 ApiService* ApiService::Instance() {

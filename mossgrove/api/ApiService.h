@@ -233,6 +233,25 @@ public:
     // The player list whose items the ForItem requests read.
     engine::Ref<PlayerListView> listView;
 
+    // ---- Marked entries (ApiServiceMarkedEntries.cpp) ----
+    // Scene-wired. The two submits collect the label texts of the entries whose marker is active, in order,
+    // joined with one separator (empty when none is marked: the event or request still goes), and turn every
+    // marker off, marked or not. By socket: needs a session text in the session data store (else one error,
+    // nothing sent); hides markedEntryPanel's object and emits the marked-entry event with the session text and
+    // the joined text. By API: hides markedEntryApiPanel and posts the local seat and the joined text.
+
+    void SubmitMarkedEntriesBySocket();
+    void SubmitMarkedEntriesByApi();
+    // Asks for the details of `entry` by its place among its siblings (from 1), with a busy row (UiEffects'
+    // row prefab) under entryDetailsContent's slot until the reply; the reply's rows are built by UiEffects.
+    void RequestEntryDetails(engine::GameObject* entry);
+    // The collecting step of both submits, on any panel object.
+    static std::string CollectMarkedEntries(engine::GameObject* panel);
+
+    engine::Ref<engine::Component> markedEntryPanel;
+    engine::Ref<engine::GameObject> markedEntryApiPanel;
+    engine::Ref<engine::GameObject> entryDetailsContent;
+
     // ---- Access-token refresh ----
 
     // Refreshes the access token with the stored refresh token and calls `onComplete` once: true after the

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "api/MarkedEntryTexts.h"
+#include "api/forms/FormsTexts.h"
 #include "api/session/SessionTexts.h"
 
 namespace mossgrove::api_texts {

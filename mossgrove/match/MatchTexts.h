@@ -24,4 +24,11 @@ inline constexpr std::string_view kChoiceNoSocket = "no socket manager; the choi
 // The token is shown cut to a few characters.
 inline constexpr std::string_view kTokenNotInt = "Round state: expected a whole number, got {}";
 
+// ---- Server record list view ----
+
+inline constexpr std::string_view kEvtHideRow = "hideRow";
+inline constexpr std::string_view kRowKeyMember = "key";
+inline constexpr std::string_view kRowHidden = "hiding row {}";
+inline constexpr std::string_view kRowNoSocket = "no socket manager; the hidden row was not reported";
+
 }  // namespace mossgrove::match_texts

@@ -288,9 +288,51 @@ const httpRoutes = {
   },
 };
 
+// ---- Form posts ------------------------------------------------------------------------------------------------
+// The parts of a recorded form post, so tests can check exactly what a form sent.
+
+// [{name, filename, contentType, text, bodyBase64}] of a multipart body; null when it is not multipart.
+function multipartParts(request) {
+  const match = /^multipart\/form-data;\s*boundary=(.+)$/i.exec(request.headers["content-type"] || "");
+  if (!match) return null;
+  const body = Buffer.from(request.bodyBase64, "base64");
+  const delimiter = Buffer.from(`--${match[1]}`);
+  const parts = [];
+  let start = body.indexOf(delimiter);
+  while (start >= 0) {
+    const after = start + delimiter.length;
+    if (body.slice(after, after + 2).toString() === "--") break;
+    const next = body.indexOf(delimiter, after);
+    if (next < 0) throw new Error("multipart body without a closing delimiter");
+    const part = body.slice(after + 2, next - 2);  // between the line break after the delimiter and the one before the next
+    const headEnd = part.indexOf("\r\n\r\n");
+    const head = part.slice(0, headEnd).toString("utf8");
+    const content = part.slice(headEnd + 4);
+    const disposition = /content-disposition:[^\r\n]*/i.exec(head)[0];
+    const type = /content-type:\s*([^\r\n]*)/i.exec(head);
+    const filename = /filename="([^"]*)"/.exec(disposition);
+    parts.push({
+      name: /name="([^"]*)"/.exec(disposition)[1],
+      filename: filename ? filename[1] : null,
+      contentType: type ? type[1] : null,
+      text: content.toString("utf8"),
+      bodyBase64: content.toString("base64"),
+    });
+    start = next;
+  }
+  return parts;
+}
+
+const formRoutes = {
+  // {path}: the fields of every request to path, in order: {contentType, parts} (parts null unless multipart).
+  "POST /http/form-parts": (body) => httpState.requests
+    .filter((request) => request.path === body.path)
+    .map((request) => ({ contentType: request.headers["content-type"] || null, parts: multipartParts(request) })),
+};
+
 // ---- Control API -------------------------------------------------------------------------------------------------
 
-const routes = Object.assign({}, socketRoutes, httpRoutes);
+const routes = Object.assign({}, socketRoutes, httpRoutes, formRoutes);
 
 function startControlServer() {
   const server = http.createServer((request, response) => {

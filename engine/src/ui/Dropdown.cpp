@@ -33,7 +33,8 @@ void TMP_Dropdown::Reflect(TypeBuilder& type) {
     Selectable::Reflect(type);
     type.Field("options", &TMP_Dropdown::options_)
         .Field("value", &TMP_Dropdown::value_)
-        .Field("captionText", &TMP_Dropdown::captionText_);
+        .Field("captionText", &TMP_Dropdown::captionText_)
+        .Field("onValueChanged", &TMP_Dropdown::onValueChanged);
 }
 
 void TMP_Dropdown::SetOptions(std::vector<OptionData> options) {

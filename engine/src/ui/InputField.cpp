@@ -71,7 +71,13 @@ void TMP_InputField::Reflect(TypeBuilder& type) {
         .Field("onFocusSelectAll", &TMP_InputField::onFocusSelectAll_)
         .Field("restoreOriginalTextOnEscape", &TMP_InputField::restoreOriginalTextOnEscape_)
         .Field("textComponent", &TMP_InputField::textComponent_)
-        .Field("placeholder", &TMP_InputField::placeholder_);
+        .Field("placeholder", &TMP_InputField::placeholder_)
+        // Scene files wire the field's events to components, as buttons' clicks.
+        .Field("onValueChanged", &TMP_InputField::onValueChanged)
+        .Field("onEndEdit", &TMP_InputField::onEndEdit)
+        .Field("onSelect", &TMP_InputField::onSelect)
+        .Field("onDeselect", &TMP_InputField::onDeselect)
+        .Field("onSubmit", &TMP_InputField::onSubmit);
 }
 
 void TMP_InputField::SetText(std::string value) {

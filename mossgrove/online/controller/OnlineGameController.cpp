@@ -10,6 +10,7 @@
 #include "online/CommandRouter.h"
 #include "online/SocketManager.h"
 #include "ui/images/RemoteImageCache.h"
+#include "ui/images/RemoteImageView.h"
 
 namespace mossgrove {
 
@@ -79,6 +80,8 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("rankingListContainer", &C::rankingListContainer)
         .Field("rankingRowPrefab", &C::rankingRowPrefab)
         .Field("rankingHeader", &C::rankingHeader);
+    // Profile panel
+    type.Field("avatarViewA", &C::avatarViewA);
 }
 
 void OnlineGameController::Start() { Initialize(); }

@@ -47,6 +47,7 @@ class CommandRouter;
 class PlayerResponsePanel;
 class PlayerSlotView;
 class RemoteImageCache;
+class RemoteImageView;
 class SocketManager;
 struct SessionRecord;
 
@@ -284,6 +285,12 @@ public:
     // elapsed milliseconds to the latency label on the main thread. A pong with no ping outstanding is
     // dropped. It touches no component from the network thread; the payload text is not read.
     static void OnPongEvent(const std::string& payload);
+
+    // ---- Profile panel ----
+
+    // Least form for the sign-up form, which shows a newly saved picture here; the profile panel's own
+    // update completes OnlineGameController's profile views.
+    engine::Ref<RemoteImageView> avatarViewA;
 
 protected:
     void Start() override;

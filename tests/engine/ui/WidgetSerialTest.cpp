@@ -12,10 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/ScrollRect.h"
@@ -139,6 +141,31 @@ TEST_F(WidgetSerial, WidgetsReadBackFromASceneFileAsTheyWereWritten) {
     Json dump = DumpHierarchy();
     EXPECT_NE(dump.dump().find("\"normalizedPosition\""), std::string::npos);
     EXPECT_NE(dump.dump().find("\"fillAmount\":0.3"), std::string::npos);
+}
+
+TEST_F(WidgetSerial, SceneFilesWireTheTextFieldsEventsAsTheyWireClicks) {
+    auto file = Json::parse(R"({"objects": [
+        {"name": "Root", "rect": true, "components": [
+            {"type": "Tally"},
+            {"type": "TMP_InputField", "onSelect": [{"target": {"ref": "Root"}, "method": "Hit"}],
+             "onDeselect": [{"target": {"ref": "Root"}, "method": "Hit"}],
+             "onValueChanged": [{"target": {"ref": "Root"}, "method": "Hit"}],
+             "onEndEdit": [{"target": {"ref": "Root"}, "method": "Hit"}],
+             "onSubmit": [{"target": {"ref": "Root"}, "method": "Hit"}]},
+            {"type": "TMP_Dropdown", "options": [{"text": "a"}, {"text": "b"}],
+             "onValueChanged": [{"target": {"ref": "Root"}, "method": "Hit"}]}]}]})");
+    Scene* scene = SceneManager::CreateScene("fields");
+    ASSERT_TRUE(ObjectFile::BuildScene(file, "fields", *scene));
+    EXPECT_TRUE(log.Entries().empty());
+    GameObject* root = scene->GetRootGameObjects()[0];
+    auto* field = root->GetComponent<TMP_InputField>();
+    field->onSelect.Invoke("x");
+    field->onDeselect.Invoke("x");
+    field->onValueChanged.Invoke("x");
+    field->onEndEdit.Invoke("x");
+    field->onSubmit.Invoke("x");
+    root->GetComponent<TMP_Dropdown>()->SetValue(1);
+    EXPECT_EQ(root->GetComponent<Tally>()->hits, 6);
 }
 
 TEST_F(WidgetSerial, BadListenerEntriesAreReportedAndLeaveTheRestLoaded) {

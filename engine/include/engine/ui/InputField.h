@@ -13,7 +13,9 @@
 //
 // Events: onValueChanged on every change of the text (typed or set); onSelect and onDeselect when the field
 // gains and loses the selection; onSubmit on Enter in a single-line field; onEndEdit whenever editing ends
-// (Enter, Escape, DeactivateInputField, losing the selection). Each gets the field's text.
+// (Enter, Escape, DeactivateInputField, losing the selection). Each gets the field's text. Scene files wire
+// them like a button's onClick, to methods without arguments:
+//   "onSelect": [{"target": {"ref": "Form", "type": "SignUpForm"}, "method": "FocusFirstField"}]
 #include <functional>
 #include <string>
 #include <string_view>
