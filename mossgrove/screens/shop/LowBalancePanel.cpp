@@ -14,6 +14,8 @@ constexpr float kPopSeconds = 0.7f;
 void LowBalancePanel::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
     type.Field("panel", &LowBalancePanel::panel).Field("overlay", &LowBalancePanel::overlay);
+    // The popup's own buttons call these from the scene.
+    type.Method("Open", &LowBalancePanel::Open).Method("Close", &LowBalancePanel::Close);
 }
 
 void LowBalancePanel::Open() {
