@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LoadingOverlay.h"
 #include "core/PlayerStore.h"
 #include "core/TextFormat.h"
 #include "engine/media/Sprite.h"
@@ -229,6 +230,8 @@ TEST_F(ItemShop, ABuyIsConfirmedAndTakesTheServicesBalance) {
 }
 
 TEST_F(ItemShop, AShortBalanceOpensTheLowBalancePopupAndSendsNothing) {
+    auto* overlay = GameObject::Create("overlay")->AddComponent<LoadingOverlay>();
+    lowBalance->overlay = overlay;
     PlayerStore::prices->balance = kPrice - 1;
     Show(2);
     shop->actionButton->onClick.Invoke();
@@ -239,7 +242,10 @@ TEST_F(ItemShop, AShortBalanceOpensTheLowBalancePopupAndSendsNothing) {
     PumpFor(std::chrono::milliseconds(50));
     EXPECT_TRUE(Received(kBuyPath).empty());
 
+    EXPECT_EQ(overlay->PrimaryCount(), 1u);  // held while the popup is open
+
     lowBalance->Close();
+    EXPECT_EQ(overlay->PrimaryCount(), 0u);
     runtime->RunFor(1);
     EXPECT_FALSE(lowBalance->panel->activeSelf());
 }
