@@ -311,4 +311,9 @@ inline constexpr std::string_view kNullHandle = "The native handle has been rele
 inline constexpr std::string_view kNativeTextFailed = "Native text could not be read: {}";
 inline constexpr std::string_view kNativeTextBadSize = "a size outside the buffer";
 
+// ---- Advertising identifiers ----
+
+// The one text every ad identifier returns: the offline ad kit accepts any non-empty key and unit id.
+inline constexpr std::string_view kAdIdentifier = "ternwick-offline";
+
 }  // namespace mossgrove::core_texts

@@ -49,6 +49,8 @@ TEST_F(CollectionScene, TheGridAndTheRegistryAreWiredAndQuiet) {
 }
 
 TEST_F(CollectionScene, TheGridBuildsAndOpensForASlotWithoutAnAdsManager) {
+    // The scene holds one; this test is about the grid without it.
+    if (AdsManager* ads = AdsManager::Instance()) Object::DestroyImmediate(ads->gameObject());
     ASSERT_EQ(AdsManager::Instance(), nullptr);
     CollectionGrid* grid = CollectionGrid::Instance();
     ASSERT_NE(grid, nullptr);
