@@ -37,6 +37,7 @@ bool HoldsStoredSession() {
 
 void SessionManager::ResetSession() {
     Log::Info(texts::kResetting);  // also the normal first run: not a warning
+    EndHomeLoading();
     // A client left running would go on reconnecting (and refreshing) behind the entry panels.
     if (SocketManager* socket = socketManager.Get()) socket->Disconnect();
     if (PlayerStore::HasSavedLogin()) {
