@@ -106,10 +106,11 @@ public:
 
     // ---- Reset, sign-out and panels (SessionManagerReset.cpp) ----
 
-    // Disconnects the socket (no client keeps reconnecting behind the entry panels), clears the stored
-    // session unless a saved login exists, and shows the entry panels.
+    // Ends a running home loading, disconnects the socket (no client keeps reconnecting behind the entry
+    // panels), clears the stored session unless a saved login exists, and shows the entry panels.
     void ResetSession();
-    // Entry panels, socket disconnected, stored session (tokens and backups) cleared, signed-out panel.
+    // Home loading ended, entry panels, socket disconnected, stored session (tokens and backups) cleared,
+    // signed-out panel.
     void SignOut();
     void QuitGame();
     // The store page of this platform (Android, the Windows player); nothing on the others.

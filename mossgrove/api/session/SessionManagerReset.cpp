@@ -63,12 +63,14 @@ void SessionManager::ResetSession() {
 }
 
 void SessionManager::SignOut() {
+    EndHomeLoading();
     SetActive(welcomePanel, true);
     SetActive(signInPanel, true);
     if (SocketManager* socket = socketManager.Get()) socket->Disconnect();
     PlayerStore::ClearSession();
     Log::Info(texts::kSignedOut);
     SetStatusText({});
+    SetActive(loadingPanel, false);  // a sign-out during the home loading takes its panel down too
     SetActive(homePanel, false);
     SetActive(signedOutPanel, true);
     Log::Info(texts::kSignOutCleanup);

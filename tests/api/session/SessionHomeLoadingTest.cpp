@@ -249,16 +249,24 @@ TEST_F(HomeLoading, EachFailingStepEndsTheLoadingWithTheLoadingPanelDown) {
 // goes on, none is left waiting, and the player is announced once.
 TEST_F(HomeLoading, AResetOrASecondSignInMidWayLeavesNoStalledLoading) {
     SettleOnEntryPanels();
-    ScriptAll();
-    Script(P(texts::kUserDataPath), 200, kUserData, 300);
-    StartHomeLoading();
-    ASSERT_TRUE(PumpUntil([&] { return Received(P(texts::kUserDataPath)).size() == 1; }));
-    session->ResetSession();
-    ASSERT_TRUE(WaitUntilNoLoading());
-    EXPECT_FALSE(session->loadingPanel->activeSelf());
-    EXPECT_TRUE(session->welcomePanel->activeSelf());
-    EXPECT_NE(PlayerStore::playerName, "Ann");  // the late reply is not applied
-    EXPECT_TRUE(Received(P(api::kPlayerListPath)).empty());
+    for (bool signOut : {false, true}) {
+        SCOPED_TRACE(signOut ? "sign-out" : "reset");
+        peer->Post("/http/reset");
+        ScriptAll();
+        Script(P(texts::kUserDataPath), 200, kUserData, 300);
+        StartHomeLoading();
+        ASSERT_TRUE(PumpUntil([&] { return Received(P(texts::kUserDataPath)).size() == 1; }));
+        if (signOut)
+            session->SignOut();
+        else
+            session->ResetSession();
+        ASSERT_TRUE(WaitUntilNoLoading());
+        EXPECT_FALSE(session->loadingPanel->activeSelf());
+        EXPECT_FALSE(session->homePanel->activeSelf());
+        EXPECT_TRUE(session->welcomePanel->activeSelf());
+        EXPECT_NE(PlayerStore::playerName, "Ann");  // the late reply is not applied
+        EXPECT_TRUE(Received(P(api::kPlayerListPath)).empty());
+    }
 
     peer->Post("/http/reset");
     ScriptAll();
