@@ -52,6 +52,16 @@ protected:
         ASSERT_NE(session, nullptr);
     }
     static bool Shown(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+    // Player 8 signed in on an earlier run.
+    static void StoreSavedLogin() {
+        auto record = std::make_shared<UserDataRecord>();
+        record->playerId = 8;
+        record->playerName = "Bo";
+        record->accessToken = "scene-access";
+        record->refreshToken = "scene-refresh";
+        PlayerStore::SetProfile(record);
+        PlayerStore::ResetMemory();
+    }
 
     static inline engine::test::SuitePeer peer;
     SessionManager* session = nullptr;
@@ -84,13 +94,7 @@ TEST_F(SessionEntryScene, WithNoSavedLoginTheEntryPanelsAppearAndNothingIsWrong)
 }
 
 TEST_F(SessionEntryScene, PointedAtTheServiceASavedLoginReachesTheHomeHandOver) {
-    auto record = std::make_shared<UserDataRecord>();
-    record->playerId = 8;
-    record->playerName = "Bo";
-    record->accessToken = "scene-access";
-    record->refreshToken = "scene-refresh";
-    PlayerStore::SetProfile(record);
-    PlayerStore::ResetMemory();
+    StoreSavedLogin();
     peer->Post("/http/script", {{"path", "/" + std::string(texts::kStatusPath)}, {"status", 200},
                                 {"body", R"({"status":0})"}});
     peer->Post("/http/script", {{"path", "/" + std::string(texts::kVersionPath)}, {"status", 200},
@@ -104,13 +108,7 @@ TEST_F(SessionEntryScene, PointedAtTheServiceASavedLoginReachesTheHomeHandOver) 
 }
 
 TEST_F(SessionEntryScene, PointedAtBothPeersASavedLoginReachesTheHomePanelAndAnnouncesThePlayer) {
-    auto record = std::make_shared<UserDataRecord>();
-    record->playerId = 8;
-    record->playerName = "Bo";
-    record->accessToken = "scene-access";
-    record->refreshToken = "scene-refresh";
-    PlayerStore::SetProfile(record);
-    PlayerStore::ResetMemory();
+    StoreSavedLogin();
     peer->Post("/reset");
     const std::vector<std::pair<std::string_view, std::string>> replies{
         {texts::kStatusPath, R"({"status":0})"},
