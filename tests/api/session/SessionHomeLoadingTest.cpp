@@ -41,7 +41,8 @@ std::string P(std::string_view path) { return std::string(path); }
 
 const std::string kUserData =
     R"({"success":true,"user":{"playerId":5,"playerName":"Ann","level":3,"pictureRef":"ann-pic",)"
-    R"("profileText":"hello","extraValue3":0},"stats":{"wins":4},"categoryItems":[{"title":"T1"}]})";
+    R"("profileText":"hello","extraValue3":0,"currentItemCount":4,"extraValue9":9},"prices":{"balance":50},)"
+    R"("stats":{"wins":4},"categoryItems":[{"title":"T1"}]})";
 // Equal ranks go by date, latest first; the unreadable date goes last.
 const std::string kPlayerList =
     R"([{"playerId":1,"rank":5,"date":"2026-01-02 10:00:00"},{"playerId":2,"rank":9,"date":"2025-01-01 00:00:00"},)"
@@ -146,6 +147,11 @@ TEST_F(HomeLoading, ASavedSignInLoadsEverythingConnectsAndAnnouncesThePlayerOnce
     EXPECT_EQ(PlayerStore::playerName, "Ann");
     EXPECT_EQ(PlayerStore::level, 3);
     EXPECT_EQ(PlayerStore::ReadStoredToken(PlayerStore::Token::Refresh), kRefresh);
+    // Read as a sign-in reads its user: the sixth of the last six values comes last, the counters attached.
+    EXPECT_EQ(PlayerStore::currentItemCount, 4);
+    EXPECT_EQ(PlayerStore::extraValue9, 9);
+    ASSERT_TRUE(PlayerStore::prices);
+    EXPECT_EQ(PlayerStore::prices->balance, 50);
     EXPECT_EQ(stats->stats, Json({{"wins", 4}}));
     ASSERT_EQ(tabs->entries.size(), 1u);
     EXPECT_EQ(tabs->entries[0].title, "T1");
