@@ -30,6 +30,7 @@
 #include "screens/ItemShopPanel.h"
 #include "screens/LeaderboardList.h"
 #include "screens/PlayerStatsPanel.h"
+#include "screens/RecordListScreen.h"
 #include "screens/TabScreenController.h"
 #include "screens/UpgradeSlotsView.h"
 #include "ui/collection/CollectionGrid.h"
@@ -273,12 +274,22 @@ engine::Routine SessionManager::LoadUserDataRoutine(std::string playerIdText) {
     {
         engine::Routine request = api->SharedListRoutine(
             [loading](const SharedListReply& reply) {
+                if (loading->ended) return;
                 const int marker =
                     engine::GetInt(reply.group, texts::kSharedListMarkerKey, texts::kSharedListFirstVisitMarker);
-                if (marker == texts::kSharedListFirstVisitMarker)
+                RecordListScreen* screen = RecordListScreen::Instance();
+                if (marker == texts::kSharedListFirstVisitMarker) {
                     Log::Info(texts::kSharedListFirstVisit);
-                else
+                    if (screen) screen->StartFirstVisit(reply.members);
+                } else {
                     Log::Info(FormatText(texts::kSharedListMarker, {std::to_string(marker)}));
+                    if (screen) {
+                        screen->StartRefreshRoutines(engine::GetString(reply.group, texts::kSharedListKey),
+                                                     reply.groups);
+                        screen->FillProfileView(reply.group, reply.message);
+                    }
+                }
+                if (screen) screen->ShowRequestError(reply.success, reply.message);
                 loading->done = true;
             },
             failure(texts::kSharedListFailed));

@@ -101,6 +101,7 @@ inline constexpr std::string_view kHomeLoadingDone = "Home loading: done";
 inline constexpr std::string_view kSharedListFirstVisit = "Home loading: first visit of the shared list";
 inline constexpr std::string_view kSharedListMarker = "Home loading: shared list marker {}";
 inline constexpr std::string_view kSharedListMarkerKey = "id";
+inline constexpr std::string_view kSharedListKey = "key";
 inline constexpr int kSharedListFirstVisitMarker = -1;
 inline constexpr int kFeedListLength = 20;
 // The date of a player list entry, compared as a key (the invariant form "yyyy-MM-dd HH:mm:ss").

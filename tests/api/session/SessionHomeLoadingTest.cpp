@@ -23,6 +23,7 @@
 #include "screens/ItemShopPanel.h"
 #include "screens/LeaderboardList.h"
 #include "screens/PlayerStatsPanel.h"
+#include "screens/RecordListScreen.h"
 #include "support/ApiPeerTest.h"
 #include "ui/room/ThresholdColorLabel.h"
 
@@ -185,6 +186,38 @@ TEST_F(HomeLoading, ASavedSignInLoadsEverythingConnectsAndAnnouncesThePlayerOnce
     peer->Post("/emit", {{"event", std::string(online_texts::kEvtPong)}, {"args", PeerJson::array({1})}});
     EXPECT_TRUE(PumpUntil([&] { return !ThresholdColorLabel::PingWatch().IsRunning(); }));
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front().text;
+}
+
+TEST_F(HomeLoading, TheSharedListStartsTheFirstVisitOrRefreshesAndFillsTheProfile) {
+    RecordListScreen* screen = GameObject::Create("records")->AddComponent<RecordListScreen>();
+    SettleOnEntryPanels();
+    struct Case {
+        std::string name;
+        std::string reply;
+        int firstVisits;
+        int refreshes;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"first visit", R"({"success":true,"group":{"id":-1},"members":[1,2]})", 1, 0, ""},
+             {"known group", R"({"success":false,"message":"late","group":{"id":7,"key":"g7"},"groups":[3]})", 1, 1,
+              "late"}}) {
+        SCOPED_TRACE(c.name);
+        peer->Post("/http/reset");
+        ScriptAll();
+        Script(P(api::kSharedListPath), 200, c.reply);
+        StartHomeLoading();
+        ASSERT_TRUE(WaitUntilNoLoading());
+        const RecordListScreen::SharedListSteps& steps = screen->sharedListSteps();
+        EXPECT_EQ(steps.firstVisits, c.firstVisits);
+        EXPECT_EQ(steps.refreshes, c.refreshes);
+        EXPECT_EQ(steps.requestError, c.error);
+        EXPECT_TRUE(session->homePanel->activeSelf());
+    }
+    EXPECT_EQ(screen->sharedListSteps().firstVisitList, Json::array({1, 2}));
+    EXPECT_EQ(screen->sharedListSteps().refreshKey, "g7");
+    EXPECT_EQ(screen->sharedListSteps().refreshList, Json::array({3}));
+    EXPECT_EQ(screen->sharedListSteps().profileText, "late");
 }
 
 // Each way out ends the loading with the loading panel down; no later request goes out and no player-ready.
