@@ -31,7 +31,12 @@ struct DataReply {
 };
 TERN_RECORD(DataReply, success, message, data);
 
-using AuthorizedQueryReply = StatusReply;
+// The feed entries of the signed-in player (an array of player summaries).
+struct AuthorizedQueryReply {
+    std::string message;
+    engine::Json entries;
+};
+TERN_RECORD(AuthorizedQueryReply, message, entries);
 
 using FeedListReply = StatusReply;
 

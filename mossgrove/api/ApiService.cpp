@@ -36,6 +36,7 @@ struct ApiService::Request {
     engine::WebForm form;
     ReplyReader read;
     ErrorCallback onError;
+    std::string_view unauthorizedLine = texts::kUnauthorized;
     bool settled = false;  // a callback has been called (or skipped because it was empty)
 
     void Fail(std::string_view error) {
@@ -248,9 +249,11 @@ void ApiService::WarnMembersIgnored(const engine::JsonReadResult& read) {
 // ---- Request routines ----
 
 engine::Routine ApiService::Create(Transport transport, std::string path, std::string body,
-                                   engine::WebForm form, ReplyReader read, ErrorCallback onError) {
+                                   engine::WebForm form, ReplyReader read, ErrorCallback onError,
+                                   std::string_view unauthorizedLine) {
     auto request = std::make_shared<Request>(Request{transport, std::move(path), std::move(body),
                                                      std::move(form), std::move(read), std::move(onError)});
+    if (!unauthorizedLine.empty()) request->unauthorizedLine = unauthorizedLine;
     return RequestRoutine(Ref<ApiService>(this), std::move(request), 1);
 }
 
@@ -311,8 +314,9 @@ engine::Routine ApiService::RequestRoutine(Ref<ApiService> owner, std::shared_pt
     }
 
     {
-        WebRequest web =
-            BuildWebRequest(std::move(url), request->transport == Transport::Json, request->body);
+        WebRequest web = request->transport == Transport::AuthorizedForm
+                             ? BuildFormRequest(std::move(url), request->form)
+                             : BuildWebRequest(std::move(url), request->transport == Transport::Json, request->body);
         engine::WebRequestAsyncOperation sending = web.SendWebRequest();
         co_await sending;
         if (web.Result() == WebRequestResult::Success) {
@@ -338,11 +342,12 @@ engine::Routine ApiService::RequestRoutine(Ref<ApiService> owner, std::shared_pt
         request->Fail(texts::kSessionRefreshFailed);
         co_return;
     }
-    Log::Warning(texts::kUnauthorized);
+    Log::Warning(request->unauthorizedLine);
     auto slot = std::make_shared<RetrySlot>();
-    RefreshCallback retry = request->transport == Transport::Json
-                                ? RetrySendJsonAfterRefresh(owner, request, attempt, slot)
-                                : RetrySendGetAfterRefresh(owner, request, attempt, slot);
+    RefreshCallback retry = request->transport == Transport::Json ? RetrySendJsonAfterRefresh(owner, request, attempt, slot)
+                            : request->transport == Transport::Get
+                                ? RetrySendGetAfterRefresh(owner, request, attempt, slot)
+                                : RetryAfterRefresh(texts::kRetryForm, owner, request, attempt, slot);
     engine::Coroutine refresh = service->StartCoroutine(service->UnauthorizedRoutine(std::move(retry)));
     co_await refresh;
     if (slot->retry) co_await slot->retry;

@@ -39,6 +39,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
+#include "ui/records/PlayerSummary.h"
 
 namespace engine {
 class TMP_InputField;
@@ -48,6 +49,7 @@ namespace mossgrove {
 
 struct RankedListsReply;
 class FeedListPanel;
+class OnlineGameController;
 class PlayerListView;
 class TabScreenController;
 
@@ -210,6 +212,24 @@ public:
     engine::Routine RewardRoutine(int slot, SuccessCallback<RewardReply> onSuccess, ErrorCallback onError);
     engine::Routine UpgradeSlotRoutine(int slot, SuccessCallback<UpgradeSlotReply> onSuccess, ErrorCallback onError);
 
+    // ---- Self-driven requests (ApiServiceSelfDriven.cpp) ----
+    // Requests that read their replies themselves, with the same headers and the same 401 handling as
+    // SendGet: one token refresh, then one more send with the new token. Each logs its start and its address;
+    // a failure is logged once and reaches the error callback (a failed refresh too, with
+    // api_texts::kSessionRefreshFailed), so a caller waiting on the routine always hears. Created, not started.
+
+    // GET of the player list (a JSON array of PlayerSummary); each entry's picture address is built before
+    // the list reaches onSuccess. A reply that is not an array goes to onError.
+    engine::Routine PlayerListQueryRoutine(SuccessCallback<std::vector<PlayerSummary>> onSuccess,
+                                           ErrorCallback onError);
+    // GET of the feed entries; a 401 warns with its own line.
+    engine::Routine AuthorizedQueryRoutine(SuccessCallback<AuthorizedQueryReply> onSuccess, ErrorCallback onError);
+    // Form post of `text` after a socket event. On the reply's next frame the controller applies the reply's
+    // session record from `start` (ApplySessionPayloadFrom), then onSuccess gets the reply.
+    engine::Routine SocketContinuationRoutine(engine::Ref<OnlineGameController> controller, std::string text,
+                                              SuccessCallback<SessionContinuationReply> onSuccess,
+                                              ErrorCallback onError, int start);
+
     // ---- User-id requests (ApiServiceUserIdRequests.cpp) ----
     // Started at once on this service; an id of 0 logs a warning and sends nothing. The id goes into one
     // field of UserIdBody (A: third, B and D: first, C: second). A reply whose status is not the success text,
@@ -293,7 +313,7 @@ protected:
     void Awake() override;
 
 private:
-    enum class Transport { Get, Json, Form };
+    enum class Transport { Get, Json, Form, AuthorizedForm };
     // Parses a reply into the caller's record; on success returns the call that hands it to the success
     // callback, otherwise an empty function and the parser's message in `error`.
     using ReplyReader = std::function<std::function<void()>(std::string_view text, std::string& error)>;
@@ -341,8 +361,9 @@ private:
     }
     static void WarnMembersIgnored(const engine::JsonReadResult& read);
 
+    // `unauthorizedLine`: the warning a 401 writes (empty: the shared one).
     engine::Routine Create(Transport transport, std::string path, std::string body, engine::WebForm form,
-                           ReplyReader read, ErrorCallback onError);
+                           ReplyReader read, ErrorCallback onError, std::string_view unauthorizedLine = {});
     static engine::Routine CreateForm(std::string path, engine::WebForm form, ReplyReader read,
                                       ErrorCallback onError);
     static engine::Routine RequestRoutine(engine::Ref<ApiService> owner, std::shared_ptr<Request> request,

@@ -52,6 +52,8 @@ inline constexpr std::string_view kRetryJson =
     "Web API: access token refreshed; sending the JSON request again";
 inline constexpr std::string_view kRetryGet =
     "Web API: access token refreshed; sending the GET request again";
+inline constexpr std::string_view kRetryForm =
+    "Web API: access token refreshed; sending the form again";
 inline constexpr std::string_view kRetryRefused = "Web API: the access token could not be refreshed";
 inline constexpr std::string_view kRetrySignInOpen = "Web API: the sign-in panel is open; the request ends";
 // What the caller's error callback receives when a request ends because its token could not be refreshed.
@@ -283,5 +285,20 @@ inline constexpr std::size_t kFeedSummaryLimit = 20;
 
 inline constexpr std::string_view kReplyCallbackPath = "feed/reply";
 inline constexpr std::string_view kReplyCallbackFailed = "Feed reply request failed: {}";
+
+// ---- Self-driven requests ----
+
+inline constexpr std::string_view kPlayerListPath = "players/list";
+inline constexpr std::string_view kAuthorizedQueryPath = "feed/entries";
+inline constexpr std::string_view kSocketContinuationPath = "session/continue";
+inline constexpr std::string_view kSocketContinuationField = "text";
+inline constexpr std::string_view kPlayerListStart = "Player list: requesting";
+inline constexpr std::string_view kAuthorizedQueryStart = "Feed entries: requesting";
+inline constexpr std::string_view kSocketContinuationStart = "Session continuation: sending";
+inline constexpr std::string_view kSelfDrivenUrl = "Web API: {}";
+inline constexpr std::string_view kAuthorizedQueryUnauthorized =
+    "Feed entries: unauthorized; refreshing the access token";
+inline constexpr std::string_view kSelfDrivenFailed = "Web API request failed: {}";
+inline constexpr std::string_view kPlayerListNotArray = "the player list is not a JSON array but {}";
 
 }  // namespace mossgrove::api_texts

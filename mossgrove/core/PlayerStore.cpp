@@ -420,6 +420,7 @@ void PlayerStore::LogTokenTrace(std::string_view context, std::string_view detai
 }
 
 void PlayerStore::ResetMemory() {
+    playerList.clear();
     playerId = 0;
     playerName.clear();
     level = 0;

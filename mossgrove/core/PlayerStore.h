@@ -21,6 +21,7 @@
 
 #include "core/CoreTexts.h"
 #include "core/UserDataRecord.h"
+#include "ui/records/PlayerSummary.h"
 
 namespace mossgrove {
 
@@ -59,6 +60,8 @@ public:
     // The owned items of the active kind and state, collected from the last applied profile.
     static inline std::vector<OwnedItemRecord> activeItems;
     static inline bool traceLogging = true;
+    // The player list of the home loading, as the service sent it.
+    static inline std::vector<PlayerSummary> playerList;
 
     // ---- Profile ----
 

@@ -29,6 +29,8 @@ public:
 
     // One TabItemView row per shown entry under entryContainer (earlier rows removed).
     void RebuildEntries();
+    // The category items of the user data; least form until the tab screens reselect their tab: kept.
+    void SetItems(std::vector<TabEntryRecord> items) { entries = std::move(items); }
 
     // ---- Callback bodies of the list request ----
 

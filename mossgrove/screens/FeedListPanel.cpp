@@ -12,6 +12,7 @@ void FeedListPanel::Reflect(engine::TypeBuilder& type) {
     type.Field("isOpen", &FeedListPanel::isOpen);
     type.Field("openStateObject", &FeedListPanel::openStateObject);
     type.Field("closedStateObject", &FeedListPanel::closedStateObject);
+    type.Field("shownWithEntries", &FeedListPanel::shownWithEntries);
 }
 
 FeedListPanel* FeedListPanel::Instance() {
@@ -39,6 +40,10 @@ void FeedListPanel::CreateRow(const engine::Json&) {
 
 void FeedListPanel::Rebuild(const std::vector<PlayerSummary>& list) {
     shown_ = list;
+}
+
+void FeedListPanel::CreateItem(const PlayerSummary& entry) {
+    createdItems_.push_back(entry);
 }
 
 void FeedListPanel::RestartRefresh() {

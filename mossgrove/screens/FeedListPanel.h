@@ -29,6 +29,9 @@ public:
     // list it was given, a refresh restart is counted and logged.
     void CreateRow(const engine::Json& user);
     void Rebuild(const std::vector<PlayerSummary>& list);
+    // One feed item for the entry; least form until the feed builds items: the entry is kept.
+    void CreateItem(const PlayerSummary& entry);
+    const std::vector<PlayerSummary>& createdItems() const { return createdItems_; }
     // Called after currentKey was replaced.
     void RestartRefresh();
     int rowsCreated() const { return rowsCreated_; }
@@ -37,6 +40,9 @@ public:
 
     std::vector<PlayerSummary> summaries;  // the panel's players, at most 20
     std::string currentKey;
+
+    // Shown exactly while the feed has entries.
+    std::vector<engine::Ref<engine::GameObject>> shownWithEntries;
 
     bool isOpen = false;  // the side panel is open
     engine::Ref<engine::GameObject> openStateObject;
@@ -50,6 +56,7 @@ private:
     int rowsCreated_ = 0;
     int refreshRestarts_ = 0;
     std::vector<PlayerSummary> shown_;
+    std::vector<PlayerSummary> createdItems_;
 };
 
 }  // namespace mossgrove

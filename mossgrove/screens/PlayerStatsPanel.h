@@ -3,6 +3,7 @@
 // icons of the six equipment slots.
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,9 @@ public:
 
     // Recomputes the bonus figures from the equipment bonus (a percentage) and shows them.
     void UpdateBonusValue();
+    // Shows the stats record of the user data; least form until the stats screen: the record is kept.
+    void ApplyStats(const engine::Json& record) { stats = record; }
+    engine::Json stats;
     int bonusUpdates() const { return bonusUpdates_; }
 
     int equipmentBonus = 0;

@@ -45,6 +45,26 @@ public:
     void ApplySharedSettings(SharedSettings settings);
     const std::optional<SharedSettings>& sharedSettings() const { return shared_; }
 
+    // The shared list's steps of the home loading. Least form until the screen builds its lists: each step
+    // keeps what it was given.
+    struct SharedListSteps {
+        int firstVisits = 0;
+        engine::Json firstVisitList;
+        int refreshes = 0;  // times the three refresh routines were started
+        std::string refreshKey;
+        engine::Json refreshList;
+        engine::Json profileRecord;
+        std::string profileText;
+        std::optional<std::string> requestError;  // the error state shown: empty text when there is none
+    };
+    // The first-visit routine with the reply's list.
+    void StartFirstVisit(const engine::Json& list);
+    // The three refresh routines: without argument, with the record's key, with the second list and the key.
+    void StartRefreshRoutines(const std::string& key, const engine::Json& list);
+    void FillProfileView(const engine::Json& record, const std::string& text);
+    void ShowRequestError(bool success, const std::string& message);
+    const SharedListSteps& sharedListSteps() const { return steps_; }
+
     std::optional<std::vector<int>> heldIds;
     int memberCount = 0;  // the member count the service last reported
     engine::Ref<engine::Selectable> mainButton;
@@ -56,6 +76,7 @@ protected:
 
 private:
     std::optional<SharedSettings> shared_;
+    SharedListSteps steps_;
 };
 
 }  // namespace mossgrove

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/JsonRecord.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -27,9 +28,12 @@ struct SlotStateRecord {
     std::string pebbles;
 };
 
+TERN_RECORD(SlotStateRecord, sparks, shields, lanterns, compasses, seeds, feathers, acorns, ribbons, pebbles);
+
 struct UpgradeSlotsRecord {
     std::optional<SlotStateRecord> slotState;
 };
+TERN_RECORD(UpgradeSlotsRecord, slotState);
 
 class UpgradeSlotsView : public engine::MonoBehaviour {
 public:

@@ -347,7 +347,7 @@ TEST_F(UserIdRequests, AnIdOfZeroOrAnItemNotListedSendsNothing) {
 
 TEST_F(UserIdRequests, TheFeedKeepsTwentyPlayersAtMost) {
     auto* feed = GameObject::Create("feed")->AddComponent<FeedListPanel>();
-    for (int i = 0; i < 19; ++i) feed->summaries.push_back(PlayerSummary{i + 1, "p", 1, "pic", 0, {}});
+    for (int i = 0; i < 19; ++i) feed->summaries.push_back(PlayerSummary{i + 1, "p", 1, "pic", 0, {}, {}});
     api->UserIdRequestA(41);
     api->UserIdRequestA(41);
     ASSERT_TRUE(AllAnswered(2));

@@ -78,7 +78,7 @@ const std::vector<RecordCase>& Records() {
         Case<UpgradeSlotBody>("UpgradeSlotBody", R"({"slot":0})"),
         Case<EmptyBodyK>("EmptyBodyK", R"({})"),
         // Replies.
-        Case<AuthorizedQueryReply>("AuthorizedQueryReply", R"({"success":false,"message":""})"),
+        Case<AuthorizedQueryReply>("AuthorizedQueryReply", R"({"message":"","entries":null})"),
         Case<FeedListReply>("FeedListReply", R"({"success":false,"message":""})"),
         Case<FeedRefreshReply>("FeedRefreshReply", R"({"message":"","key":"","entries":null})"),
         Case<FetchAllReply>("FetchAllReply", R"({"success":false,"message":"","entries":null})"),

@@ -5,6 +5,10 @@
 #include "core/LoadingOverlay.h"
 #include "core/PlayerStore.h"
 #include "core/Singleton.h"
+#include "online/controller/OnlineGameController.h"
+#include "screens/shop/ItemShopPanel.h"
+#include "screens/LeaderboardList.h"
+#include "screens/TabScreenController.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/ui/InputField.h"
@@ -42,6 +46,10 @@ void SessionManager::Reflect(engine::TypeBuilder& type) {
         .Field("entryDecor", &SessionManager::entryDecor)
         .Field("apiService", &SessionManager::apiService)
         .Field("versionText", &SessionManager::versionText)
+        .Field("onlineController", &SessionManager::onlineController)
+        .Field("leaderboard", &SessionManager::leaderboard)
+        .Field("itemShop", &SessionManager::itemShop)
+        .Field("tabScreen", &SessionManager::tabScreen)
         .Method("OnSignInClicked", &SessionManager::OnSignInClicked)
         .Method("SignOut", &SessionManager::SignOut)
         .Method("QuitGame", &SessionManager::QuitGame)

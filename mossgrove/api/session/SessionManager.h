@@ -13,6 +13,7 @@
 // copy wiped). Tokens are logged by presence only; sign-in replies are logged with their token members masked.
 // Main thread only; the first copy survives scene loads, a later one removes its object.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
 
 namespace engine {
 class Selectable;
@@ -31,8 +33,13 @@ class TextMeshProUGUI;
 namespace mossgrove {
 
 class ApiService;
+class ItemShopPanel;
+class LeaderboardList;
 class LoadingOverlay;
+class OnlineGameController;
 class SocketManager;
+class TabScreenController;
+struct UserDataReply;
 namespace session_texts {
 struct SignInForm;
 }  // namespace session_texts
@@ -61,11 +68,32 @@ public:
     // Sends the platform name and the version; onDone(true) unless an update is required (update popup) or
     // the check failed (connection-error popup).
     engine::Routine CheckVersionRoutine(std::function<void(bool)> onDone);
-    // The hand-over to the home loading. For now it logs the hand-over, counts it and shows the loading panel;
-    // the user-data loading, the socket connection and the home panel come with the home loading sequence.
+
+    // ---- Home loading (SessionManagerHomeLoading.cpp) ----
+    //
+    //   EnterHomeRoutine: start panel -> loading panel -> LoadUserDataRoutine -> home panel
+    //   LoadUserDataRoutine: user data (ApplyUserData), socket connect (10 s watch), player list, feed entries,
+    //       feed refresh, tab screen, shared list, server events, player-ready once connected
+    //
+    // Every way out ends the loading: a failed request, an unusable user-data reply, a stop notice or a missing
+    // refresh token reset the session (entry panels, loading panel down), and so does a reset from elsewhere; a
+    // newer home loading (a second sign-in) ends the one before it. Nothing waits for ever.
+
     engine::Routine EnterHomeRoutine(std::string playerIdText);
+    engine::Routine LoadUserDataRoutine(std::string playerIdText);
+    // Counts the frame times while `task` runs, up to `seconds`; then logs whether it finished in time.
+    engine::Routine WaitForConnectRoutine(engine::Task<bool> task, float seconds);
+    // Waits for the connect task (within the watch), then sends player-ready once the socket is connected and
+    // after two seconds lobby-ready unless the lobby is already shown.
+    engine::Routine LobbyReadyRoutine(engine::Task<bool> task);
+    // The user-data reply: true when it was applied whole; false (the session reset) otherwise.
+    bool ApplyUserData(const UserDataReply& reply);
+    // Ends a running home loading (its routine ends at its next step).
+    void EndHomeLoading();
     int homeLoadingStarts() const { return homeLoadingStarts_; }
     const std::string& lastHomePlayerId() const { return lastHomePlayerId_; }
+    // Home loading routines alive now (0 or 1 once a newer one has taken over).
+    int homeLoadingsRunning() const { return *loadingsRunning_; }
 
     // ---- Sign-in (SessionManagerSignIn.cpp) ----
 
@@ -78,10 +106,11 @@ public:
 
     // ---- Reset, sign-out and panels (SessionManagerReset.cpp) ----
 
-    // Disconnects the socket (no client keeps reconnecting behind the entry panels), clears the stored
-    // session unless a saved login exists, and shows the entry panels.
+    // Ends a running home loading, disconnects the socket (no client keeps reconnecting behind the entry
+    // panels), clears the stored session unless a saved login exists, and shows the entry panels.
     void ResetSession();
-    // Entry panels, socket disconnected, stored session (tokens and backups) cleared, signed-out panel.
+    // Home loading ended, entry panels, socket disconnected, stored session (tokens and backups) cleared,
+    // signed-out panel.
     void SignOut();
     void QuitGame();
     // The store page of this platform (Android, the Windows player); nothing on the others.
@@ -120,6 +149,10 @@ public:
     engine::Ref<engine::GameObject> entryDecor;
     engine::Ref<ApiService> apiService;
     engine::Ref<engine::TextMeshProUGUI> versionText;
+    engine::Ref<OnlineGameController> onlineController;
+    engine::Ref<LeaderboardList> leaderboard;
+    engine::Ref<ItemShopPanel> itemShop;
+    engine::Ref<TabScreenController> tabScreen;
 
 protected:
     void Awake() override;
@@ -135,6 +168,10 @@ private:
     bool signInBusy_ = false;
     int homeLoadingStarts_ = 0;
     std::string lastHomePlayerId_;
+    // The running home loading's shared state; replaced by each new one.
+    struct HomeLoading;
+    std::shared_ptr<HomeLoading> loading_;
+    std::shared_ptr<int> loadingsRunning_ = std::make_shared<int>(0);
 };
 
 }  // namespace mossgrove

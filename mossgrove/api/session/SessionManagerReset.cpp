@@ -37,6 +37,7 @@ bool HoldsStoredSession() {
 
 void SessionManager::ResetSession() {
     Log::Info(texts::kResetting);  // also the normal first run: not a warning
+    EndHomeLoading();
     // A client left running would go on reconnecting (and refreshing) behind the entry panels.
     if (SocketManager* socket = socketManager.Get()) socket->Disconnect();
     if (PlayerStore::HasSavedLogin()) {
@@ -62,12 +63,14 @@ void SessionManager::ResetSession() {
 }
 
 void SessionManager::SignOut() {
+    EndHomeLoading();
     SetActive(welcomePanel, true);
     SetActive(signInPanel, true);
     if (SocketManager* socket = socketManager.Get()) socket->Disconnect();
     PlayerStore::ClearSession();
     Log::Info(texts::kSignedOut);
     SetStatusText({});
+    SetActive(loadingPanel, false);  // a sign-out during the home loading takes its panel down too
     SetActive(homePanel, false);
     SetActive(signedOutPanel, true);
     Log::Info(texts::kSignOutCleanup);

@@ -32,37 +32,6 @@ void Wipe(std::string& secret) {
     secret.clear();
 }
 
-std::shared_ptr<UserDataRecord> RecordFrom(const SignInReply& reply) {
-    const SignInUser& user = *reply.user;
-    auto record = std::make_shared<UserDataRecord>();
-    record->playerId = user.playerId;
-    record->playerName = user.playerName;
-    record->extraText1 = user.extraText1;
-    record->pictureRef = user.pictureRef;
-    record->profileText = user.profileText;
-    record->level = user.level;
-    record->xp = static_cast<float>(user.xp);
-    record->nextLevelXp = static_cast<float>(user.nextLevelXp);
-    record->extraValue1 = user.extraValue1;
-    record->extraValue2 = user.extraValue2;
-    record->extraValue3 = user.extraValue3;
-    record->extraText2 = user.extraText2;
-    record->extraValue4 = user.extraValue4;
-    record->extraValue5 = user.extraValue5;
-    record->extraText3 = user.extraText3;
-    record->extraValue6 = user.extraValue6;
-    record->extraValue7 = user.extraValue7;
-    record->extraValue8 = user.extraValue8;
-    record->currentItemKind = user.currentItemKind;
-    record->currentItemCount = user.currentItemCount;
-    record->accessToken = reply.accessToken;
-    record->refreshToken = reply.refreshToken;
-    record->prices = std::make_shared<PlayerCounters>();
-    record->items = user.items;
-    record->extraValue9 = user.extraValue9;
-    return record;
-}
-
 bool ReadSignInReply(std::string_view text, SignInReply& reply, std::string& error) {
     engine::ParseResult parsed = engine::TryParse(text);
     if (!parsed.ok() || !parsed.value.is_object()) {
@@ -154,7 +123,7 @@ engine::Routine SessionManager::SignInExchange(const texts::SignInForm& form, st
         SetStatusText(form.refused);
         co_return;
     }
-    PlayerStore::SetProfile(RecordFrom(reply));
+    PlayerStore::SetProfile(UserRecordFrom(*reply.user, reply.accessToken, reply.refreshToken));
     Wipe(reply.accessToken);
     Wipe(reply.refreshToken);
     if (ApiService* api = apiService.Get()) api->ResetRefreshState();

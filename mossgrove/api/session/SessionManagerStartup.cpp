@@ -113,16 +113,6 @@ engine::Routine SessionManager::CheckVersionRoutine(std::function<void(bool)> on
     if (onDone) onDone(*outcome == Outcome::Accepted);
 }
 
-engine::Routine SessionManager::EnterHomeRoutine(std::string playerIdText) {
-    // The least hand-over: the home loading sequence (user data, socket, lists, home panel) replaces it.
-    Log::Info(FormatText(texts::kHomeHandOver, {playerIdText}));
-    ++homeLoadingStarts_;
-    lastHomePlayerId_ = std::move(playerIdText);
-    if (welcomePanel) welcomePanel->SetActive(false);
-    if (loadingPanel) loadingPanel->SetActive(true);
-    co_return;
-}
-
 void SessionManager::OpenPopup(engine::GameObject* popup) {
     if (LoadingOverlay* overlay = loadingOverlay.Get()) overlay->Show(this);
     if (!popup) return;

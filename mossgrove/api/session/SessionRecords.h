@@ -1,11 +1,17 @@
 #pragma once
 // Records of the session client's exchanges with the web service; the field names are the wire format.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "api/ApiReplyRecords.h"
+#include "api/SignInSummaryRecords.h"
 #include "core/UserDataRecord.h"
 #include "engine/json/JsonRecord.h"
+#include "screens/TabEntryRecord.h"
+#include "screens/UpgradeSlotsView.h"
+#include "ui/popups/NoticePanel.h"
 
 namespace mossgrove {
 
@@ -66,5 +72,38 @@ struct SignInReply {
     std::optional<SignInUser> user;
 };
 TERN_RECORD(SignInReply, result, message, code, accessToken, refreshToken, user);
+
+// The player's record from the user object of a sign-in or a user-data reply; both read it the same way.
+// The six values after the third text fill the record's five value slots in order and its last one (the
+// sixth value). The record's two attached records are the counters record and the owned items: given ones
+// when the reply carries them, otherwise an empty counters record and the user object's own item list.
+std::shared_ptr<UserDataRecord> UserRecordFrom(const SignInUser& user, std::string accessToken,
+                                               std::string refreshToken,
+                                               std::optional<PlayerCounters> prices = std::nullopt,
+                                               std::optional<std::vector<OwnedItemRecord>> items = std::nullopt);
+
+// The reply to the user-data request of the home loading. Members of the screens' own layout stay JSON.
+struct UserDataReply {
+    bool success = false;
+    std::string message;  // not read
+    std::optional<SignInUser> user;
+    std::optional<PlayerCounters> prices;  // the record's first attached record
+    std::optional<std::vector<OwnedItemRecord>> items;  // its second
+    engine::Json rowVisibility;  // its first member becomes the row-visibility entry
+    SignInCountRecord signInCount;
+    engine::Json extra;  // not read
+    std::optional<UpgradeSlotsRecord> upgradeSlots;
+    std::vector<CollectionItemRecord> collection;
+    EquipSlotsRecord collectionSlots;
+    std::vector<RegistryEntry> assetRows;
+    engine::Json stats;
+    std::vector<TabEntryRecord> categoryItems;
+    engine::Json countdown;
+    SummaryRecord itemsRecord;
+    std::vector<int> stateIcons;
+    std::optional<NoticeRecord> notice;
+};
+TERN_RECORD(UserDataReply, success, message, user, prices, items, rowVisibility, signInCount, extra, upgradeSlots,
+            collection, collectionSlots, assetRows, stats, categoryItems, countdown, itemsRecord, stateIcons, notice);
 
 }  // namespace mossgrove

@@ -76,4 +76,69 @@ inline constexpr std::string_view kStoreAndroidApp = "game.ternwick.mossgrove";
 inline constexpr std::string_view kStoreWindows = "https://ternwick.game/download/windows";
 inline constexpr std::string_view kNoStorePage = "Session: no store page for this platform";
 
+// ---- Home loading ----
+
+inline constexpr std::string_view kHomeLoadingFor = "Home loading: player {}";
+inline constexpr std::string_view kLoadingUserDataFor = "Home loading: loading the user data of player {}";
+inline constexpr std::string_view kUserDataPath = "users/me";
+inline constexpr std::string_view kProgressUserData = "Loading your data...";
+inline constexpr std::string_view kProgressPlayerList = "Loading the players...";
+inline constexpr std::string_view kProgressFeedRefresh = "Loading the feed...";
+inline constexpr std::string_view kProgressTabScreen = "Loading your screens...";
+inline constexpr std::string_view kProgressSharedList = "Loading the shared lists...";
+inline constexpr std::string_view kProgressConnectionFailed = "Could not reach the game server.";
+inline constexpr std::string_view kUserDataFailed = "Home loading: the user data could not be loaded: {}";
+inline constexpr std::string_view kPlayerListFailed = "Home loading: the player list could not be loaded: {}";
+inline constexpr std::string_view kFeedFailed = "Home loading: the feed entries could not be loaded: {}";
+inline constexpr std::string_view kFeedRefreshFailed = "Home loading: the feed could not be refreshed: {}";
+inline constexpr std::string_view kTabScreenFailed = "Home loading: the tab screen could not be loaded: {}";
+inline constexpr std::string_view kSharedListFailed = "Home loading: the shared list could not be loaded: {}";
+inline constexpr std::string_view kNoSocketManager = "no socket manager";
+inline constexpr std::string_view kSocketFailed = "Home loading: the socket could not connect: {}";
+inline constexpr std::string_view kSocketStarted = "Home loading: the socket is connecting";
+inline constexpr std::string_view kHomeLoadingEnded = "Home loading: ended before the home panel";
+inline constexpr std::string_view kHomeLoadingDone = "Home loading: done";
+inline constexpr std::string_view kSharedListFirstVisit = "Home loading: first visit of the shared list";
+inline constexpr std::string_view kSharedListMarker = "Home loading: shared list marker {}";
+inline constexpr std::string_view kSharedListMarkerKey = "id";
+inline constexpr std::string_view kSharedListKey = "key";
+inline constexpr int kSharedListFirstVisitMarker = -1;
+inline constexpr int kFeedListLength = 20;
+// The date of a player list entry, compared as a key (the invariant form "yyyy-MM-dd HH:mm:ss").
+inline constexpr std::string_view kEntryDateShape = "dddd-dd-dd dd:dd:dd";
+
+// ---- The socket watch, player-ready and lobby events ----
+
+inline constexpr float kConnectWatchSeconds = 10.0f;
+inline constexpr float kLobbyReadyDelaySeconds = 2.0f;
+inline constexpr std::string_view kEvtPlayerReady = "playerReady";
+inline constexpr std::string_view kEvtLobbyReady = "lobbyReady";
+inline constexpr std::string_view kConnectNotInTime = "Home loading: the socket did not connect within {} seconds";
+inline constexpr std::string_view kConnectFinished = "Home loading: the socket connection attempt finished";
+inline constexpr std::string_view kConnectRefused = "Home loading: the socket connection failed: {}";
+inline constexpr std::string_view kConnectNotConnected = "the client was dropped before it connected";
+inline constexpr std::string_view kPlayerReadySent = "Home loading: player ready sent";
+inline constexpr std::string_view kPlayerReadyNotSent = "Home loading: the socket is not connected; player ready not sent";
+inline constexpr std::string_view kLobbyShown = "Home loading: the lobby panel is already shown";
+inline constexpr std::string_view kLobbyReadySent = "Home loading: lobby ready sent";
+
+// ---- The user-data reply ----
+
+inline constexpr std::string_view kUserDataReceived = "User data: {}";
+inline constexpr std::string_view kUserDataUnusable = "User data: the reply is missing, unsuccessful or has no user";
+inline constexpr std::string_view kUserDataApplying = "User data: applying";
+inline constexpr std::string_view kUserDataSummary = "User data: player {}, name {}, level {}, picture {}, profile {}";
+inline constexpr std::string_view kUserDataTokens = "User data: stored access token {}, refresh token {}";
+inline constexpr std::string_view kRefreshTokenMissing = "User data: no stored refresh token beside an access token";
+inline constexpr std::string_view kRefreshTokenFromMemory = "User data: the refresh token held in memory is stored again";
+inline constexpr std::string_view kRefreshTokenNotInMemory = "User data: no refresh token in memory either; trying the backup";
+inline constexpr std::string_view kRefreshTokenFromBackup = "User data: the refresh token was restored from its backup";
+inline constexpr std::string_view kRefreshTokenNowhere = "User data: no refresh token anywhere; the session cannot go on";
+inline constexpr std::string_view kUserDataStopNotice = "User data: the service asks the game to stop: {}";
+inline constexpr std::string_view kNoticeStopKind = "stop";
+inline constexpr std::string_view kRowVisibilityKey = "feed";
+inline constexpr std::string_view kUserDataItem = "User data: item {}, {}, {}";
+inline constexpr std::string_view kUserDataItemKeys = "User data: item keys {}";
+inline constexpr std::string_view kDefaultPlayerName = "Player";
+
 }  // namespace mossgrove::session_texts

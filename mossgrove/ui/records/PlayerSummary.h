@@ -24,12 +24,13 @@ struct PlayerSummary {
     int rank = 0;
     // Set by BuildEscaped; none until then, and none when the picture cannot be addressed.
     std::optional<std::string> pictureAddress;
+    std::string date;  // when the entry was made, "yyyy-MM-dd HH:mm:ss"
 
     // No address for an empty picture name; otherwise the fixed prefix and the escaped name. Never throws:
     // an escaping error writes one error line (with the player's name) and leaves no address.
     void BuildEscaped();
 };
 // The picture address is computed, never read from or written to JSON.
-TERN_RECORD(PlayerSummary, playerId, playerName, level, pictureRef, rank);
+TERN_RECORD(PlayerSummary, playerId, playerName, level, pictureRef, rank, date);
 
 }  // namespace mossgrove

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
@@ -18,6 +20,10 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/SocketManager.h"
+#include "online/controller/OnlineGameController.h"
+#include "screens/shop/ItemShopPanel.h"
+#include "screens/LeaderboardList.h"
+#include "screens/TabScreenController.h"
 #include "support/EngineTest.h"
 #include "support/Peer.h"
 
@@ -46,6 +52,16 @@ protected:
         ASSERT_NE(session, nullptr);
     }
     static bool Shown(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+    // Player 8 signed in on an earlier run.
+    static void StoreSavedLogin() {
+        auto record = std::make_shared<UserDataRecord>();
+        record->playerId = 8;
+        record->playerName = "Bo";
+        record->accessToken = "scene-access";
+        record->refreshToken = "scene-refresh";
+        PlayerStore::SetProfile(record);
+        PlayerStore::ResetMemory();
+    }
 
     static inline engine::test::SuitePeer peer;
     SessionManager* session = nullptr;
@@ -64,6 +80,7 @@ TEST_F(SessionEntryScene, HoldsTheSessionClientWiredToTheSceneAndItsServices) {
     EXPECT_TRUE(session->firstInput && session->secondInput && session->signInButton && session->statusLabel);
     EXPECT_TRUE(session->loadingOverlay && session->progressText && session->versionText);
     EXPECT_EQ(session->formPanelAParts.size(), 3u);
+    EXPECT_TRUE(session->onlineController && session->leaderboard && session->itemShop && session->tabScreen);
 }
 
 TEST_F(SessionEntryScene, WithNoSavedLoginTheEntryPanelsAppearAndNothingIsWrong) {
@@ -77,13 +94,7 @@ TEST_F(SessionEntryScene, WithNoSavedLoginTheEntryPanelsAppearAndNothingIsWrong)
 }
 
 TEST_F(SessionEntryScene, PointedAtTheServiceASavedLoginReachesTheHomeHandOver) {
-    auto record = std::make_shared<UserDataRecord>();
-    record->playerId = 8;
-    record->playerName = "Bo";
-    record->accessToken = "scene-access";
-    record->refreshToken = "scene-refresh";
-    PlayerStore::SetProfile(record);
-    PlayerStore::ResetMemory();
+    StoreSavedLogin();
     peer->Post("/http/script", {{"path", "/" + std::string(texts::kStatusPath)}, {"status", 200},
                                 {"body", R"({"status":0})"}});
     peer->Post("/http/script", {{"path", "/" + std::string(texts::kVersionPath)}, {"status", 200},
@@ -94,6 +105,39 @@ TEST_F(SessionEntryScene, PointedAtTheServiceASavedLoginReachesTheHomeHandOver) 
     EXPECT_EQ(session->lastHomePlayerId(), "8");
     EXPECT_TRUE(Shown(session->loadingPanel));
     EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(SessionEntryScene, PointedAtBothPeersASavedLoginReachesTheHomePanelAndAnnouncesThePlayer) {
+    StoreSavedLogin();
+    peer->Post("/reset");
+    const std::vector<std::pair<std::string_view, std::string>> replies{
+        {texts::kStatusPath, R"({"status":0})"},
+        {texts::kVersionPath, R"({"isCurrent":true})"},
+        {texts::kUserDataPath, R"({"success":true,"user":{"playerId":8,"playerName":"Bo","level":2}})"},
+        {api_texts::kPlayerListPath, R"([{"playerId":3,"rank":1},{"playerId":4,"rank":7}])"},
+        {api_texts::kAuthorizedQueryPath, R"({"entries":[]})"},
+        {api_texts::kFeedRefreshPath, R"({"key":"k"})"},
+        {api_texts::kTabScreenPath, R"({"success":true,"panel":"Tab1"})"},
+        {api_texts::kSharedListPath, R"({"success":true,"group":{"id":-1}})"}};
+    for (const auto& [path, body] : replies)
+        peer->Post("/http/script", {{"path", "/" + std::string(path)}, {"status", 200}, {"body", body}});
+    LoadEntryScene();
+    ApiService::SetBaseAddress(peer->HttpUrl());
+    SocketManager::Instance()->serverAddress = peer->SocketUrl();
+    ASSERT_TRUE(PumpUntil([&] { return Shown(session->homePanel) && session->homeLoadingsRunning() == 0; },
+                          std::chrono::seconds(20)));
+    EXPECT_FALSE(Shown(session->loadingPanel));
+    EXPECT_EQ(PlayerStore::level, 2);
+    ASSERT_EQ(session->leaderboard->entries.size(), 2u);
+    EXPECT_EQ(session->leaderboard->entries[0].playerId, 4);
+    auto readies = [&] {
+        std::size_t count = 0;
+        for (const auto& entry : peer->Get("/received")) count += entry["event"] == std::string(texts::kEvtPlayerReady);
+        return count;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return readies() == 1; }));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front().text;
+    SocketManager::Instance()->Disconnect();
 }
 
 }  // namespace
