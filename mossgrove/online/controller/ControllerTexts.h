@@ -141,6 +141,13 @@ inline constexpr std::string_view kBannerCardMissing = "the turn banner has no '
 inline constexpr std::string_view kBannerPartMissing = "the banner card has no '{}'";
 inline constexpr std::string_view kTurnBannerShown = "turn of kind {}: '{}' ({})";
 inline constexpr std::string_view kNoImageCache = "no image cache for the turn picture";
+// The two parts of a mode command.
+inline constexpr std::string_view kModeNumberKey = "number";
+inline constexpr std::string_view kModeDataKey = "data";
+inline constexpr std::string_view kModeLayout = "mode layout {}";
+inline constexpr std::string_view kModeNoNumber = "a mode command without a mode number";
+inline constexpr std::string_view kModeNoData = "a mode command without its layout: {}";
+inline constexpr std::string_view kNoModeMarker = "no mode marker to place";
 
 // ---- Navigation ----
 

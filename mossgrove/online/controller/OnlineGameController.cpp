@@ -15,6 +15,7 @@
 #include "ui/images/RemoteImageCache.h"
 #include "ui/room/LayoutSnapshot.h"
 #include "ui/room/RoomPlayersView.h"
+#include "ui/timers/CountdownFill.h"
 #include "ui/timers/TimedToggle.h"
 
 namespace mossgrove {
@@ -101,7 +102,11 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("pendingHolderA", &C::pendingHolderA)
         .Field("pendingHolderB", &C::pendingHolderB);
     // Turns
-    type.Field("turnBanner", &C::turnBanner).Field("bannerTimer", &C::bannerTimer);
+    type.Field("turnBanner", &C::turnBanner)
+        .Field("bannerTimer", &C::bannerTimer)
+        .Field("modeMarkerA", &C::modeMarkerA)
+        .Field("modeMarkerB", &C::modeMarkerB)
+        .Field("modeFill", &C::modeFill);
     // Navigation
     type.Field("startPanel", &C::startPanel)
         .Field("altPanelA", &C::altPanelA)

@@ -46,6 +46,7 @@ namespace mossgrove {
 class AssetRegistry;
 class AudioManager;
 class CommandRouter;
+class CountdownFill;
 class LayoutSnapshot;
 class PlayerResponsePanel;
 class PlayerSlotView;
@@ -74,6 +75,16 @@ struct ControllerRowRecord {
     int tier = 0;  // 1 to 3 colour the row's tier image
 };
 TERN_RECORD(ControllerRowRecord, id, title, pictureName, level, tier);
+
+// The mode layout a mode command carries: the second mode marker shows when the first entry's flag is clear.
+struct ModeLayoutEntry {
+    bool flag = false;
+};
+TERN_RECORD(ModeLayoutEntry, flag);
+struct ModeLayoutRecord {
+    std::vector<ModeLayoutEntry> entries;
+};
+TERN_RECORD(ModeLayoutRecord, entries);
 
 // One player's answer in a round result: how close it came to the target (0 .. 1; +infinity when the
 // payload holds no entry) and when it was given (INT64_MAX when not known).
@@ -360,6 +371,15 @@ public:
     void ShowTurnBanner(int kind, std::string_view name, std::string_view avatarAddress);
     // The colour name of a seat kind: kind name 1 to 3, online_texts::kNeutralColourName for any other kind.
     static std::string_view KindColourName(int kind);
+
+    // The mode markers placed for a mode number, then the mode fill run.
+    engine::Ref<engine::GameObject> modeMarkerA;
+    engine::Ref<engine::GameObject> modeMarkerB;
+    engine::Ref<CountdownFill> modeFill;
+    // Reads the command's mode number (a whole number other than 0) and its layout record; the first marker
+    // goes to the theme's first position for the number, the second to its second position when the
+    // record's first entry has its flag clear; both scale in. A command without either is one error line.
+    void ApplyModeLayout(const engine::Json& command);
 
     // ---- Navigation (OnlineGameControllerNavigation.cpp) ----
 

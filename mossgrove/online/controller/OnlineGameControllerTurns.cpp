@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/CoreTexts.h"
@@ -6,6 +8,8 @@
 #include "engine/math/Rect.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/object/RectTransform.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Image.h"
@@ -13,7 +17,9 @@
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 #include "ui/effects/PanelTransitions.h"
+#include "ui/effects/UiEffects.h"
 #include "ui/images/RemoteImageCache.h"
+#include "ui/timers/CountdownFill.h"
 #include "ui/timers/TimedToggle.h"
 
 namespace mossgrove {
@@ -114,6 +120,41 @@ void OnlineGameController::ShowTurnBanner(int kind, std::string_view name, std::
         }
     }
     card->SetActive(true);
+}
+
+namespace {
+
+constexpr float kModeMarkerSeconds = 0.6f;
+
+// The marker at the theme's anchored position, shown and scaled in.
+void PlaceModeMarker(OnlineGameController& self, engine::GameObject* marker, engine::Vector3 position) {
+    auto* rect = marker ? dynamic_cast<engine::RectTransform*>(marker->transform()) : nullptr;
+    if (!rect) return engine::Log::Warning(texts::kNoModeMarker, &self);
+    rect->SetAnchoredPosition({position.x, position.y});
+    marker->SetActive(true);
+    UiEffects::AnimateScale(rect, kModeMarkerSeconds, engine::Vector3::one());
+}
+
+}  // namespace
+
+void OnlineGameController::ApplyModeLayout(const engine::Json& command) {
+    engine::Log::Info(FormatText(texts::kModeLayout, {engine::Dump(command, false)}), this);
+    const std::string numberKey(texts::kModeNumberKey);
+    const std::string dataKey(texts::kModeDataKey);
+    const engine::Json* number = command.is_object() && command.contains(numberKey) ? &command[numberKey] : nullptr;
+    const std::int64_t mode = number && number->is_number_integer() ? number->get<std::int64_t>() : 0;
+    if (mode == 0 || mode < std::numeric_limits<int>::min() || mode > std::numeric_limits<int>::max())
+        return engine::Log::Error(texts::kModeNoNumber, this);
+    ModeLayoutRecord record;
+    const auto data = command.find(dataKey);
+    if (data == command.end() || !data->is_object())
+        return engine::Log::Error(FormatText(texts::kModeNoData, {dataKey}), this);
+    if (engine::JsonReadResult read = engine::FromJson(*data, record); !read.ok())
+        return engine::Log::Error(FormatText(texts::kModeNoData, {read.ErrorText()}), this);
+    PlaceModeMarker(*this, modeMarkerA.Get(), ThemeCatalog::LookupNumberedValueA(static_cast<int>(mode)));
+    if (!record.entries.empty() && !record.entries.front().flag)
+        PlaceModeMarker(*this, modeMarkerB.Get(), ThemeCatalog::LookupNumberedValueB(static_cast<int>(mode)));
+    if (modeFill) modeFill->AnimateFill();
 }
 
 }  // namespace mossgrove
