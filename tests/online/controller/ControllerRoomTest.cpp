@@ -19,6 +19,7 @@
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EngineTest.h"
+#include "ui/room/LayoutSnapshot.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -237,6 +238,27 @@ TEST_F(RoomReset, RememberedStatesKeepTheFirstCallAndComeBackOnReset) {
     EXPECT_TRUE(shown->activeSelf());
     EXPECT_FALSE(hidden->activeSelf());
     EXPECT_TRUE(root->activeSelf());
+}
+
+TEST_F(RoomReset, TheLayoutIsCapturedInChildOrderAndNamedLabelsAreFoundByKey) {
+    controller->CaptureLayout();
+    EXPECT_EQ(log.Entries(LogLevel::Error).size(), 1u);  // nothing to capture from yet
+    GameObject* slots = Child(nullptr, "slots");
+    std::vector<Transform*> children;
+    for (const char* name : {"c", "a", "b"}) children.push_back(Child(slots, name)->transform());
+    controller->layoutContainer = slots->transform();
+    controller->layoutSnapshot = Child(nullptr, "snapshot")->AddComponent<LayoutSnapshot>();
+    controller->CaptureLayout();
+    ASSERT_EQ(controller->layoutSnapshot->targets.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(controller->layoutSnapshot->targets[i].Get(), children[i]);
+
+    auto* label = Child(controller->labelContainer.Get(), std::string(texts::kNamedLabelPrefix) + "score")
+                      ->AddComponent<TextMeshProUGUI>();
+    controller->SetNamedLabel("score", "12");
+    EXPECT_EQ(label->text(), "12");
+    log.Clear();
+    controller->SetNamedLabel("time", "3");
+    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
 }
 
 }  // namespace

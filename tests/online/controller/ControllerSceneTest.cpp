@@ -2,7 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/CoreTexts.h"
+#include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/object/Object.h"
 #include "online/CommandRouter.h"
 #include "online/SocketManager.h"
@@ -67,6 +69,23 @@ TEST_F(ControllerInEntryScene, TheRoomResetBannersAndPanelStepsRunOnTheShippedPa
             EXPECT_LT(entry.level, LogLevel::Warning) << entry.text;
         }
     }
+}
+
+TEST_F(ControllerInEntryScene, TheLobbyButtonsStartAndCancelTheSearch) {
+    auto* controller = FindObjectOfType<OnlineGameController>();
+    ASSERT_NE(controller, nullptr);
+    Transform* lobby = controller->lobbyPanel->transform();
+    Transform* search = lobby->Find("SearchButton");
+    Transform* cancel = lobby->Find("CancelButton");
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    log.Clear();
+    search->gameObject()->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_TRUE(log.Contains(online_texts::kRequestStarting));
+    EXPECT_FALSE(controller->requestBusy);  // not connected: the request fails at once
+    controller->searching = true;
+    cancel->gameObject()->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(controller->searching);
 }
 
 }  // namespace
