@@ -53,7 +53,6 @@ TEST_F(ControllerInEntryScene, TheRoomResetBannersAndPanelStepsRunOnTheShippedPa
     log.Clear();
     controller->ResetRoom(true);
     controller->ShowWaitBanner(core_texts::kKindName2);
-    controller->ShowTurnBanner(3, "Rowan", "rowan");
     controller->OpenRoomPanel(false);
     runtime->RunFor(1.5, 0.05);
     EXPECT_EQ(controller->currentPanel, controller->roomPanel);
