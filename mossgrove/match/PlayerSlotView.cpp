@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/object/GameObject.h"
 #include "engine/serial/TypeRegistry.h"
+#include "engine/ui/Image.h"
 
 namespace mossgrove {
 
@@ -35,6 +37,16 @@ void PlayerSlotView::RefreshSlotSprites() {
 void PlayerSlotView::RefreshSlotRows() {
     for (auto& slot : slots)
         if (slot && slot->counterText) slot->counterText->SetText(std::to_string(slot->counter));
+}
+
+void PlayerSlotView::SetAllSlotsOff() {
+    for (auto& slot : slots)
+        if (slot && slot->image) slot->image->gameObject()->SetActive(false);
+}
+
+void PlayerSlotView::HideAllSlots() {
+    for (auto& slot : slots)
+        if (slot) slot->gameObject()->SetActive(false);
 }
 
 TERNWICK_COMPONENT(PlayerSlot)

@@ -37,6 +37,14 @@ public:
     // The room's player records from the server's session record; for now they are only kept.
     void ApplyRecords(const std::vector<SessionEntry>& list) { records = list; }
 
+    // What the room reset asks of the slots. Least forms: the match screens complete them.
+    // The kept records are forgotten.
+    void ClearEntries() { records.clear(); }
+    // Every slot's image is hidden.
+    void SetAllSlotsOff();
+    // Every slot's object is hidden.
+    void HideAllSlots();
+
     std::vector<engine::Ref<PlayerSlot>> slots;  // in seat order; missing entries are skipped
     std::vector<SessionEntry> records;           // the last list ApplyRecords was given
 };

@@ -22,7 +22,11 @@ void LogHelper(std::string_view helper, engine::GameObject* target) {
 
 void RoundStateView::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
-    type.Field("choiceLabel", &RoundStateView::choiceLabel);
+    type.Field("choiceLabel", &RoundStateView::choiceLabel).Field("overlay", &RoundStateView::overlay);
+}
+
+void RoundStateView::HideOverlay() {
+    if (overlay) overlay->SetActive(false);
 }
 
 RoundStateView* RoundStateView::Instance() {

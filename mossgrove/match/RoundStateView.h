@@ -31,6 +31,10 @@ public:
     void UseTargetedHelper1(engine::GameObject* target);
     void UseTargetedHelper2(engine::GameObject* target);
 
+    // Hides the round's overlay object. Least form for the room reset; the round-state view completes it.
+    void HideOverlay();
+    engine::Ref<engine::GameObject> overlay;
+
     // Shows the chosen value in choiceLabel and sends it to the real-time server (when connected).
     void ShowChoiceAndSubmit(int value);
 

@@ -64,4 +64,8 @@ inline constexpr std::string_view kTabListFailed = "request failed: {}";
 inline constexpr std::string_view kTabListErrorToast = "Could not reach the service.";
 inline constexpr std::string_view kTabNoEntryParts = "no entry prefab or container";
 
+// ---- Random phrase picker ----
+
+inline constexpr std::string_view kNoPhrases = "no label or no phrases to show";
+
 }  // namespace mossgrove::screens_texts

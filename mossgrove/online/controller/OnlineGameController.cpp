@@ -1,5 +1,6 @@
 #include "online/controller/OnlineGameController.h"
 
+#include "core/AssetRegistry.h"
 #include "core/AudioManager.h"
 #include "engine/object/Transform.h"
 #include "engine/serial/TypeRegistry.h"
@@ -9,8 +10,14 @@
 #include "match/PlayerSlotView.h"
 #include "online/CommandRouter.h"
 #include "online/SocketManager.h"
+#include "screens/RandomPhrasePicker.h"
+#include "ui/effects/UiJsonBinder.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/images/RemoteImageView.h"
+#include "ui/room/LayoutSnapshot.h"
+#include "ui/room/RoomPlayersView.h"
+#include "ui/timers/CountdownFill.h"
+#include "ui/timers/TimedToggle.h"
 
 namespace mossgrove {
 
@@ -68,6 +75,7 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("imageSource", &C::imageSource);
     // Search and leave
     type.Field("socket", &C::socket).Field("searchIndicator", &C::searchIndicator);
+    type.Method("CancelSearch", &C::CancelSearch);
     // Session record
     type.Field("playerSlots", &C::playerSlots);
     // Commands
@@ -79,7 +87,47 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("groupRoot", &C::groupRoot)
         .Field("rankingListContainer", &C::rankingListContainer)
         .Field("rankingRowPrefab", &C::rankingRowPrefab)
-        .Field("rankingHeader", &C::rankingHeader);
+        .Field("rankingHeader", &C::rankingHeader)
+        .Field("lobbyPanel", &C::lobbyPanel)
+        .Field("endPanel", &C::endPanel)
+        .Field("resultBoard", &C::resultBoard)
+        .Field("seatCards", &C::seatCards)
+        .Field("playerListRoot", &C::playerListRoot)
+        .Field("seatMarkerRoot", &C::seatMarkerRoot)
+        .Field("labelContainer", &C::labelContainer)
+        .Field("popView", &C::popView)
+        .Field("boardPanel", &C::boardPanel)
+        .Field("layoutContainer", &C::layoutContainer)
+        .Field("layoutSnapshot", &C::layoutSnapshot)
+        .Field("jsonBinder", &C::jsonBinder)
+        .Field("pendingHolderA", &C::pendingHolderA)
+        .Field("pendingHolderB", &C::pendingHolderB);
+    // Turns
+    type.Field("turnBanner", &C::turnBanner)
+        .Field("bannerTimer", &C::bannerTimer)
+        .Field("modeMarkerA", &C::modeMarkerA)
+        .Field("modeMarkerB", &C::modeMarkerB)
+        .Field("modeFill", &C::modeFill);
+    // Navigation
+    type.Field("startPanel", &C::startPanel)
+        .Field("altPanelA", &C::altPanelA)
+        .Field("altPanelB", &C::altPanelB)
+        .Field("overlayPanel", &C::overlayPanel)
+        .Field("roomPlayersView", &C::roomPlayersView)
+        .Field("assetRegistry", &C::assetRegistry);
+    type.Method("PrepareOnStart", &C::PrepareOnStart)
+        .Method("ShowStartPanel", &C::ShowStartPanel)
+        .Method("ReturnToHomePanel", &C::ReturnToHomePanel)
+        .Method("ShowPanelFromEventA", &C::ShowPanelFromEventA)
+        .Method("ShowPanelFromEventB", &C::ShowPanelFromEventB)
+        .Method("ShowPanelFromEventC", &C::ShowPanelFromEventC)
+        .Method("BeginSearch", &C::BeginSearch)
+        .Method("HideResultBoard", &C::HideResultBoard);
+    // Sequences
+    type.Field("waitingPanel", &C::waitingPanel)
+        .Field("roomListPanel", &C::roomListPanel)
+        .Field("phrasePicker", &C::phrasePicker);
+    type.Method("StartSearch", &C::StartSearch);
     // Profile panel
     type.Field("avatarViewA", &C::avatarViewA);
 }

@@ -30,6 +30,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "online/ListingRecord.h"
+#include "online/controller/MatchSequences.h"
 
 namespace engine {
 class CanvasGroup;
@@ -42,13 +43,20 @@ class Transform;
 
 namespace mossgrove {
 
+class AssetRegistry;
 class AudioManager;
 class CommandRouter;
+class CountdownFill;
+class LayoutSnapshot;
 class PlayerResponsePanel;
 class PlayerSlotView;
+class RandomPhrasePicker;
 class RemoteImageCache;
 class RemoteImageView;
+class RoomPlayersView;
 class SocketManager;
+class TimedToggle;
+class UiJsonBinder;
 struct SessionRecord;
 
 // One player of the room: the entry object (its speech bubble is a child), the seat, and whether messages of
@@ -68,6 +76,16 @@ struct ControllerRowRecord {
     int tier = 0;  // 1 to 3 colour the row's tier image
 };
 TERN_RECORD(ControllerRowRecord, id, title, pictureName, level, tier);
+
+// The mode layout a mode command carries: the second mode marker shows when the first entry's flag is clear.
+struct ModeLayoutEntry {
+    bool flag = false;
+};
+TERN_RECORD(ModeLayoutEntry, flag);
+struct ModeLayoutRecord {
+    std::vector<ModeLayoutEntry> entries;
+};
+TERN_RECORD(ModeLayoutRecord, entries);
 
 // One player's answer in a round result: how close it came to the target (0 .. 1; +infinity when the
 // payload holds no entry) and when it was given (INT64_MAX when not known).
@@ -146,19 +164,32 @@ public:
     // Plays `cue` and opens the cue panel named by it (7, 27, 28, 29, 30, 31, 53 or 55); any other cue
     // logs a warning.
     void OpenPanelWithCue(int cue);
-    // Shows `panel` (mode 2: over the current one) and makes it the current panel.
-    void OpenPanel(engine::GameObject* panel, int mode);
-    // Back to the home panel: the current panel hides, the home panel shows.
-    void GoToHomePanel();
+    // Play or stop a cue on the controller's sound manager; without one, one warning.
+    void PlayCue(int cue);
+    void StopCue(int cue);
     void ClosePanelByName(std::string_view name);
     void HideConfirmPanel();
     void HideExitPanel();
     void HideEndPanel();
+    // The backdrop shown at full alpha.
+    void ShowBackdropOpaque();
     // Scales the panel out and hides it at the end; a null panel does nothing.
     static constexpr float kLeavePanelSeconds = 0.6f;
     static void ScaleOutAndHide(engine::GameObject* panel, float seconds);
     // Fades the target's canvas group out (0.3 s) and hides it; a target without a canvas group is left.
     static void FadeOutAndHide(engine::GameObject* target);
+    // Activates the target and fades its canvas group (added when missing) from 0 to 1.
+    static void FadeInPanel(engine::GameObject* target, float seconds);
+    // The result panel grows and fades out (0.4 s) and hides at the end, with cue 18 when asked. Least form:
+    // the result screens add the clearing of the round's views.
+    void CloseResultPanel(bool withCue);
+    engine::Tween resultTween;
+    // Whether the lobby panel shows the turn highlight.
+    static inline bool turnFlag = false;
+    // The lobby panel's image back to white (0.3 s); turnFlag cleared.
+    void ClearTurnHighlight();
+    // Puts the slot layout back when the snapshot holds one.
+    void RestoreLayoutIfShown();
     void LoadAvatar();
     void ApplyAvatarSprite(engine::Texture2D* texture);
     static void ShowNumberMessage(int value);
@@ -186,6 +217,11 @@ public:
     // Builds one row from rowPrefab under the parent of the list type (2, 3, anything else: the default).
     void AddRecordRow(const ControllerRowRecord* record, int listType);
     void ClearRecordRows();
+    // Destroy every view of one of the UI-effects service's view maps and clear it: the placed pieces by
+    // (cell, seat), the spawned pieces by seat, the item popups held by seat.
+    static void DestroyPairViews();
+    static void DestroyIdViews();
+    static void DestroyCellViews();
     // The answer under `key` in a round payload, scored against `target`: closeness 1 - |value - target| /
     // target held to 0 .. 1. A target of 0 gives 1 for a value of 0 and 0 otherwise (never NaN); an entry
     // without a value gets `fallback`.
@@ -246,13 +282,15 @@ public:
     // The listing's rooms by id, and the id the player picked last.
     std::map<std::string, ListingRecord, std::less<>> recordMap;
     std::string selectedRecordId;
-    // Refreshes the room panel for that room. For now it only logs the room's id.
+    // Refreshes the room panel for that room. For now it only logs the room's id; the room panel controller
+    // completes it.
     void ShowRoomPanel(const ListingRecord& record);
-    // Returns the room view to its empty state, with the reset cue when playCue is set. For now it logs only;
-    // the room reset and seat views complete it.
-    void ResetRoom(bool playCue);
-    // Seat (entry) number to that seat's object.
-    static inline std::map<int, engine::Ref<engine::GameObject>> seatObjects;
+
+    // Seat number (1 to 3) to that seat's object, shared by every controller: filled by the result screens and
+    // the turn effects, cleared only when a match result is shown (never by a reset). seatObjects is the same
+    // map under its older name.
+    static inline std::map<int, engine::Ref<engine::GameObject>> SeatMap;
+    static inline std::map<int, engine::Ref<engine::GameObject>>& seatObjects = SeatMap;
     // The room's players in list order.
     std::vector<RoomPlayerEntry> roomPlayers;
     // What a play's reveal reads: the result object (hidden when a reveal starts), the board (whose holder's
@@ -267,6 +305,52 @@ public:
     engine::Ref<engine::GameObject> rankingRowPrefab;
     engine::Ref<engine::GameObject> rankingHeader;
 
+    // What the room reset puts back. The lobby panel's image shows the turn highlight; the end panel is the
+    // result overlay; the result board holds its status children (online_texts::kResultBoardStatus) and the
+    // five seat cards, the first shown after a reset; the player-list root holds the seat rows' container;
+    // the seat marker root the seat markers; the label container the named labels; the floating view pops
+    // numbers; the board panel slides in; the layout container's children are what the snapshot keeps.
+    engine::Ref<engine::GameObject> lobbyPanel;
+    engine::Ref<engine::GameObject> endPanel;
+    engine::Ref<engine::GameObject> resultBoard;
+    std::vector<engine::Ref<engine::GameObject>> seatCards;
+    engine::Ref<engine::GameObject> playerListRoot;
+    engine::Ref<engine::GameObject> seatMarkerRoot;
+    engine::Ref<engine::GameObject> labelContainer;
+    engine::Ref<engine::GameObject> popView;
+    engine::Ref<engine::GameObject> boardPanel;
+    engine::Ref<engine::Transform> layoutContainer;
+    engine::Ref<LayoutSnapshot> layoutSnapshot;
+    engine::Ref<UiJsonBinder> jsonBinder;
+    // Hidden by every reset: what a seat set-up and a spawned popup leave shown.
+    engine::Ref<engine::GameObject> pendingHolderA;
+    engine::Ref<engine::GameObject> pendingHolderB;
+
+    // The whole room view back to its empty state between matches and after a player leaves; cue 18 first
+    // when playCue is set. A missing part is skipped with one line. SeatMap keeps its entries.
+    void ResetRoom(bool playCue);
+    // The turn highlight, the end panel, the board lists, the turn sounds (10, 20, 1), the slots and seats.
+    void ResetRoomView();
+    // Every seat object's badges and picture, the player rows, the result board's cards, the pending holders
+    // and the seat markers. Without the player rows' container it stops after the seat objects.
+    void ResetSeats();
+    void ResetSeatMarkers();
+    // Clears the search flags and stops the pending routine (search or wait), if any.
+    void CancelPendingRoutine();
+    void ResetFloatingView();
+    void ClearBoardViews();
+    void ClearOverlayChildren();
+    // Remembers the active state of every object under root (inactive ones included); one already
+    // remembered keeps its first state. RestoreActiveStates puts every remembered object that still exists
+    // back in that state.
+    void RememberActiveStates(engine::GameObject* root);
+    void RestoreActiveStates();
+    void CaptureLayout();
+    // The named label (online_texts::kNamedLabelPrefix + key) under the label container shows value.
+    void SetNamedLabel(std::string_view key, std::string_view value);
+    void SlideBoardIn();
+    void ResetCaptionAndInfoPanel();
+
     // ---- Turns (OnlineGameControllerTurns.cpp) ----
 
     // The local player's turn and its kind (online_texts::kTurnKindCell or kTurnKindNumber): set by
@@ -275,6 +359,89 @@ public:
     static inline std::string TurnKind;
     void BeginLocalTurn(std::string_view kind);
     void EndLocalTurn();
+
+    // The banner panel shows one of its two cards (online_texts::kBannerWaitCard, kBannerPlayerCard); its
+    // timer restarts with each waiting banner.
+    engine::Ref<engine::GameObject> turnBanner;
+    engine::Ref<TimedToggle> bannerTimer;
+    // The local player's turn: cue 10, the backdrop opaque, the waiting card's icon tinted by the colour
+    // name (white for a name that is none of the three kind names), the timer restarted.
+    void ShowWaitBanner(std::string_view colourName);
+    // Another player's turn: cue 20, the player card with the name in the kind's colour and the avatar loaded
+    // through the image cache.
+    void ShowTurnBanner(int kind, std::string_view name, std::string_view avatarAddress);
+    // The colour name of a seat kind: kind name 1 to 3, online_texts::kNeutralColourName for any other kind.
+    static std::string_view KindColourName(int kind);
+
+    // The mode markers placed for a mode number, then the mode fill run.
+    engine::Ref<engine::GameObject> modeMarkerA;
+    engine::Ref<engine::GameObject> modeMarkerB;
+    engine::Ref<CountdownFill> modeFill;
+    // Reads the command's mode number (a whole number other than 0) and its layout record; the first marker
+    // goes to the theme's first position for the number, the second to its second position when the
+    // record's first entry has its flag clear; both scale in. A command without either is one error line.
+    void ApplyModeLayout(const engine::Json& command);
+
+    // ---- Navigation (OnlineGameControllerNavigation.cpp) ----
+
+    engine::Ref<engine::GameObject> startPanel;
+    engine::Ref<engine::GameObject> altPanelA;  // the phrase panels; each holds a RandomPhrasePicker
+    engine::Ref<engine::GameObject> altPanelB;
+    engine::Ref<engine::GameObject> overlayPanel;  // faded in under a panel that OpenPanel slides in
+    engine::Ref<RoomPlayersView> roomPlayersView;
+    engine::Ref<AssetRegistry> assetRegistry;
+
+    // A transition cross-fades the current panel into its target over 0.3 s as a routine of the controller;
+    // the target is the current panel at once.
+    void PrepareOnStart();
+    void ShowStartPanel();
+    void ReturnToHomePanel();
+    // To the second phrase panel (and every registry asset requested) when set, else to the first.
+    void SwitchPanelWithPhrase(bool second);
+    // To the room panel, with the player-number event when emit is set; nothing while it is current.
+    void OpenRoomPanel(bool emit);
+    // Slides the panel in over the overlay (cue 2), keeps it `seconds` of real time, then slides it out and
+    // hides it.
+    void OpenPanel(engine::GameObject* panel, float seconds);
+    static constexpr float kEventPanelSeconds = 2.0f;
+    void ShowPanelFromEventA();
+    void ShowPanelFromEventB();
+    void ShowPanelFromEventC();
+    // The search: the flag, the indicator and the search time-out as the pending routine. A second call while
+    // searching does nothing.
+    void BeginSearch();
+    void HideResultBoard();
+    // The row kept for a record id; false (and row null) when there is none.
+    bool TryGetRow(std::string_view id, engine::GameObject*& row) const;
+    engine::Coroutine TransitionTo(engine::GameObject* target);
+
+    // ---- Sequences (OnlineGameControllerSequences.cpp) ----
+
+    static constexpr float kRequestSeconds = 10.0f;
+    static constexpr float kReplySettleSeconds = 2.0f;
+    engine::Ref<engine::GameObject> waitingPanel;  // entered before the player announces itself
+    engine::Ref<engine::GameObject> roomListPanel;  // shown as the room panel is entered
+    engine::Ref<RandomPhrasePicker> phrasePicker;
+
+    // Built, not started (MatchSequence::Start). The emit-and-wait request: emits the request, waits up to
+    // kRequestSeconds for the server's reply (responseReceived, set by ApplySessionPayload); on success emits
+    // the follow-up and checks kReplySettleSeconds later that the room panel is up. At most one runs; every
+    // way out, a stop included, clears requestBusy and hides the busy indicator.
+    MatchSequence SendRequestWithTimeout();
+    // After searchTimeout seconds: tells the server, clears the search and shows the no-match toast.
+    MatchSequence SearchTimeoutSequence();
+    // Into the room panel from the current panel.
+    MatchSequence RoomPanelEntrySequence();
+    // Into the waiting panel, then the local player's announce and a random phrase.
+    MatchSequence PanelSwitchSequence();
+    // The search button: stops the search indicator and starts the emit-and-wait request, unless one is
+    // under way. The request is not the pending routine: the reply it waits for stops that one.
+    void StartSearch();
+    MatchSequence CreateSendRequestRoutine() { return SendRequestWithTimeout(); }
+    // The search time-out; the text is not read.
+    MatchSequence CreateTextRoutine(std::string_view text);
+    MatchSequence CreateListRoutine() { return RoomPanelEntrySequence(); }
+    MatchSequence CreateOwnerRoutine() { return PanelSwitchSequence(); }
 
     // ---- Socket events (OnlineGameControllerSocketEvents.cpp) ----
 
@@ -296,7 +463,10 @@ protected:
     void Start() override;
 
 private:
+    // One object's first seen active state; a live handle beside it, so a destroyed object is skipped.
+    void RememberActiveState(engine::GameObject* object);
     std::map<const engine::GameObject*, bool> remembered_;
+    std::map<const engine::GameObject*, engine::Ref<engine::GameObject>> rememberedRefs_;
     std::map<std::string, RowEntry, std::less<>> rowsById_;
     std::deque<engine::Json> commandQueue_;
 };

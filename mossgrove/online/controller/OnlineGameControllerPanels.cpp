@@ -13,6 +13,8 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +24,7 @@
 #include "ui/effects/PanelTransitions.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/images/RemoteImageCache.h"
+#include "ui/room/LayoutSnapshot.h"
 #include "ui/popups/MessagePopup.h"
 
 namespace mossgrove {
@@ -36,16 +39,10 @@ constexpr engine::Vector2 kInfoPanelIn{272, -326};
 constexpr engine::Vector2 kInfoPanelAside{272, 92};
 constexpr float kEndPanelSeconds = 0.4f;
 constexpr float kFadeHideSeconds = 0.3f;
-constexpr int kOverMode = 2;
-
-void Remember(std::map<const engine::GameObject*, bool>& states, engine::GameObject* group) {
-    if (!group) return;
-    engine::Transform* parent = group->transform();
-    for (int i = 0; i < parent->childCount(); ++i) {
-        engine::GameObject* child = parent->GetChild(i)->gameObject();
-        states.emplace(child, child->activeSelf());  // the first value seen stays
-    }
-}
+constexpr float kResultCloseSeconds = 0.4f;
+constexpr float kResultCloseScale = 1.2f;
+constexpr int kResultCloseCue = 18;
+constexpr float kHighlightSeconds = 0.3f;
 
 void SlideInfoPanel(OnlineGameController& self, engine::Vector2 position) {
     engine::GameObject* panel = self.infoPanel.Get();
@@ -77,9 +74,11 @@ void OnlineGameController::Initialize() {
                                                                                      : texts::kTokenPresent}),
                       this);
     allowedUrlHosts = urlHosts;
-    Remember(remembered_, panelGroupA.Get());
-    Remember(remembered_, panelGroupB.Get());
-    Remember(remembered_, panelGroupC.Get());
+    for (engine::GameObject* group : {panelGroupA.Get(), panelGroupB.Get(), panelGroupC.Get()}) {
+        if (!group) continue;
+        engine::Transform* parent = group->transform();
+        for (int i = 0; i < parent->childCount(); ++i) RememberActiveState(parent->GetChild(i)->gameObject());
+    }
 }
 
 void OnlineGameController::ShowPanelGroups() {
@@ -110,27 +109,20 @@ void OnlineGameController::OpenPanelWithCue(int cue) {
         {30, panelCue30.Get()}, {31, panelCue31.Get()}, {53, panelCue53.Get()}, {55, panelCue55.Get()}};
     for (const auto& [panelCue, panel] : panels) {
         if (panelCue != cue) continue;
-        if (audio)
-            audio->PlaySound(cue);
-        else
-            engine::Log::Warning(FormatText(texts::kNoAudio, {std::to_string(cue)}), this);
-        return OpenPanel(panel, kOverMode);
+        PlayCue(cue);
+        return OpenPanel(panel, kEventPanelSeconds);
     }
     engine::Log::Warning(FormatText(texts::kNoCuePanel, {std::to_string(cue)}), this);
 }
 
-void OnlineGameController::OpenPanel(engine::GameObject* panel, int mode) {
-    if (!panel) return engine::Log::Warning(texts::kNoPanel, this);
-    if (mode != kOverMode && currentPanel && currentPanel.Get() != panel) currentPanel->SetActive(false);
-    panel->SetActive(true);
-    currentPanel = panel;
+void OnlineGameController::PlayCue(int cue) {
+    if (!audio) return engine::Log::Warning(FormatText(texts::kNoAudio, {std::to_string(cue)}), this);
+    audio->PlaySound(cue);
 }
 
-void OnlineGameController::GoToHomePanel() {
-    if (currentPanel && currentPanel != homePanel) currentPanel->SetActive(false);
-    if (!homePanel) return engine::Log::Warning(texts::kNoPanel, this);
-    homePanel->SetActive(true);
-    currentPanel = homePanel;
+void OnlineGameController::StopCue(int cue) {
+    if (!audio) return engine::Log::Warning(FormatText(texts::kNoAudio, {std::to_string(cue)}), this);
+    audio->StopSound(cue);
 }
 
 void OnlineGameController::ClosePanelByName(std::string_view name) {
@@ -139,7 +131,7 @@ void OnlineGameController::ClosePanelByName(std::string_view name) {
             effects->ClosePanelWithScaleOut(name);
         else
             engine::Log::Warning(texts::kNoEffects, this);
-        if (currentPanel && currentPanel == roomPanel) GoToHomePanel();
+        if (currentPanel && currentPanel == roomPanel) ReturnToHomePanel();
     } catch (const std::exception& error) {
         engine::Log::Error(FormatText(texts::kClosePanelFailed, {name, error.what()}), this);
     }
@@ -155,13 +147,16 @@ void OnlineGameController::HideExitPanel() { ScaleOutAndHide(exitPanel.Get(), kL
 void OnlineGameController::HideEndPanel() {
     if (!endPanelGroup) return engine::Log::Error(texts::kNoEndPanelGroup, this);
     PanelTransitions::FadeOut(endPanelGroup.Get(), kEndPanelSeconds);
-    if (backdropGraphic) {
-        backdropGraphic->SetActive(true);
-        if (auto* group = backdropGraphic->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1.0f);
-    }
+    ShowBackdropOpaque();
     for (std::string_view child : {texts::kEndPanelBadge, texts::kEndPanelGlow})
         if (engine::Transform* found = endPanelGroup->transform()->Find(child))
             found->gameObject()->SetActive(false);
+}
+
+void OnlineGameController::ShowBackdropOpaque() {
+    if (!backdropGraphic) return;
+    backdropGraphic->SetActive(true);
+    if (auto* group = backdropGraphic->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1.0f);
 }
 
 void OnlineGameController::FadeOutAndHide(engine::GameObject* target) {
@@ -171,6 +166,41 @@ void OnlineGameController::FadeOutAndHide(engine::GameObject* target) {
     engine::DOFade(group, 0.0f, kFadeHideSeconds).OnComplete([held = engine::Ref<engine::GameObject>(target)] {
         if (held) held->SetActive(false);
     });
+}
+
+void OnlineGameController::FadeInPanel(engine::GameObject* target, float seconds) {
+    engine::CanvasGroup* group = PanelTransitions::GetOrAddCanvasGroup(target);
+    if (!group) return;
+    target->SetActive(true);
+    group->SetAlpha(0.0f);
+    engine::DOFade(group, 1.0f, seconds);
+}
+
+void OnlineGameController::CloseResultPanel(bool withCue) {
+    resultTween.Kill();
+    if (resultTransform && resultGroup) {
+        engine::Sequence close = engine::DOTween::Sequence();
+        close.Append(engine::DOScale(resultTransform.Get(), kResultCloseScale, kResultCloseSeconds)
+                         .SetEase(engine::Ease::InBack))
+            .Join(engine::DOFade(resultGroup.Get(), 0.0f, kResultCloseSeconds))
+            .OnComplete([panel = resultPanel] {
+                if (panel) panel->SetActive(false);
+            });
+        resultTween = close;
+    }
+    if (withCue) PlayCue(kResultCloseCue);
+}
+
+void OnlineGameController::ClearTurnHighlight() {
+    if (auto* image = lobbyPanel ? lobbyPanel->GetComponent<engine::Image>() : nullptr) {
+        engine::DOKill(image);
+        engine::DOColor(image, engine::Color::white(), kHighlightSeconds).SetEase(engine::Ease::OutQuad);
+    }
+    turnFlag = false;
+}
+
+void OnlineGameController::RestoreLayoutIfShown() {
+    if (layoutSnapshot && layoutSnapshot->HasNonEmptyList()) layoutSnapshot->Restore();
 }
 
 void OnlineGameController::LoadAvatar() {

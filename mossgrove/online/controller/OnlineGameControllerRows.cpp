@@ -14,6 +14,7 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
+#include "ui/effects/UiEffects.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/images/RemoteImageView.h"
 
@@ -79,6 +80,29 @@ void OnlineGameController::ClearRecordRows() {
     for (auto& [id, entry] : rowsById_)
         if (entry.row) engine::Object::Destroy(entry.row.Get());
     rowsById_.clear();
+}
+
+namespace {
+
+template <typename Key>
+void DestroyViews(std::map<Key, engine::Ref<engine::GameObject>>& views) {
+    for (auto& [key, view] : views)
+        if (view) engine::Object::Destroy(view.Get());
+    views.clear();
+}
+
+}  // namespace
+
+void OnlineGameController::DestroyPairViews() {
+    if (UiEffects* effects = UiEffects::Instance()) DestroyViews(effects->placedItems);
+}
+
+void OnlineGameController::DestroyIdViews() {
+    if (UiEffects* effects = UiEffects::Instance()) DestroyViews(effects->spawnedPieces);
+}
+
+void OnlineGameController::DestroyCellViews() {
+    if (UiEffects* effects = UiEffects::Instance()) DestroyViews(effects->spawnedPiecesB);
 }
 
 ScoreEntry OnlineGameController::ReadScoreEntry(std::string_view key, const engine::Json& payload, double target,

@@ -116,6 +116,12 @@ engine::Routine RoomPlayersView::RotationRoutine() {
     }
 }
 
+void RoomPlayersView::ClearRows() {
+    StopRotation();
+    roomPlayers.clear();
+    otherPlayers.clear();
+}
+
 TERNWICK_COMPONENT(RoomPlayersView)
 
 }  // namespace mossgrove

@@ -40,6 +40,11 @@ public:
     void StopRotation();
     // The rotation itself, not started.
     engine::Routine RotationRoutine();
+    // What the controller's panel steps ask of the view. Least forms: the room players view completes them.
+    // The rotation stops and both player lists are emptied.
+    void ClearRows();
+    // Nothing is saved yet, so nothing is restored.
+    void RestoreSavedChoice() {}
     // Shows `player` on a row: its name text and its picture view (through pictureCache).
     void FillRow(engine::GameObject* row, const UserEntry& player) const;
 

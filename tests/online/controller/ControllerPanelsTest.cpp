@@ -116,22 +116,24 @@ TEST_F(Panels, TheStartLineSaysWhetherATokenIsStoredNeverItsValue) {
     for (const LogEntry& entry : log.Entries()) EXPECT_EQ(entry.text.find(token), std::string::npos) << entry.text;
 }
 
-TEST_F(Panels, EachCuePanelPlaysItsCueAndBecomesTheCurrentPanelOverTheLastOne) {
+TEST_F(Panels, EachCuePanelPlaysItsCueAndShowsOverTheOthersForItsTime) {
     Start();
     GameObject* panels[] = {panel7, panel27, panel28, panel29, panel30, panel31, panel53, panel55};
     for (std::size_t i = 0; i < std::size(kCues); ++i) {
         SCOPED_TRACE(kCues[i]);
         AudioPlayLog::Clear();
         controller->OpenPanelWithCue(kCues[i]);
-        EXPECT_EQ(AudioPlayLog::Summary(), (std::vector<std::string>{"Play cue-" + std::to_string(kCues[i])}));
+        ASSERT_FALSE(AudioPlayLog::Summary().empty());
+        EXPECT_EQ(AudioPlayLog::Summary().front(), "Play cue-" + std::to_string(kCues[i]));
         EXPECT_TRUE(panels[i]->activeSelf());
-        EXPECT_EQ(controller->currentPanel.Get(), panels[i]);
     }
-    EXPECT_TRUE(panel7->activeSelf());  // mode 2 opens over the panel before
+    EXPECT_TRUE(panel7->activeSelf());  // each opens over the panel before
+    EXPECT_EQ(controller->currentPanel.Get(), nullptr);
+    runtime->RunFor(4.0, kFrame);  // slid in, kept two seconds, slid out
+    for (GameObject* panel : panels) EXPECT_FALSE(panel->activeSelf());
     log.Clear();
     controller->OpenPanelWithCue(8);
     EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
-    EXPECT_EQ(controller->currentPanel.Get(), panel55);
 }
 
 TEST_F(Panels, ShowPanelGroupsActivatesThePresentGroups) {
@@ -184,6 +186,8 @@ TEST_F(Panels, ClosingAPanelFromTheRoomPanelGoesBackHome) {
     Start();
     controller->currentPanel = controller->roomPanel;
     controller->ClosePanelByName("whatever");
+    EXPECT_EQ(controller->currentPanel, controller->homePanel);
+    runtime->RunFor(0.5, kFrame);
     EXPECT_FALSE(controller->roomPanel->activeSelf());
     EXPECT_TRUE(controller->homePanel->activeSelf());
     EXPECT_EQ(controller->currentPanel, controller->homePanel);
