@@ -11,12 +11,23 @@ void PlayerSlot::Reflect(engine::TypeBuilder& type) {
     type.Field("counter", &PlayerSlot::counter)
         .Field("counterText", &PlayerSlot::counterText)
         .Field("image", &PlayerSlot::image)
-        .Field("sprite", &PlayerSlot::sprite);
+        .Field("sprite", &PlayerSlot::sprite)
+        .Field("recordId", &PlayerSlot::recordId)
+        .Field("marker", &PlayerSlot::marker);
 }
 
 void PlayerSlotView::Reflect(engine::TypeBuilder& type) {
     engine::MonoBehaviour::Reflect(type);
     type.Field("slots", &PlayerSlotView::slots);
+}
+
+bool PlayerSlotView::SetRecordMarker(int id, bool shown) {
+    for (auto& slot : slots) {
+        if (!slot || slot->recordId != id) continue;
+        if (slot->marker) slot->marker->SetActive(shown);
+        return true;
+    }
+    return false;
 }
 
 void PlayerSlotView::ResetSlotCounters() {

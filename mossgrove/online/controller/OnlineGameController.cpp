@@ -4,10 +4,17 @@
 #include "engine/object/Transform.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/PlayerSlotView.h"
+#include "screens/FeedListPanel.h"
+#include "ui/effects/UiJsonBinder.h"
+#include "ui/room/LayoutSnapshot.h"
+#include "ui/room/RoomPlayersView.h"
 #include "online/CommandRouter.h"
+#include "online/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "ui/images/RemoteImageCache.h"
 
@@ -79,6 +86,26 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("rankingListContainer", &C::rankingListContainer)
         .Field("rankingRowPrefab", &C::rankingRowPrefab)
         .Field("rankingHeader", &C::rankingHeader);
+    // Socket events
+    type.Field("eventPanel1", &C::eventPanel1)
+        .Field("eventPanel2", &C::eventPanel2)
+        .Field("eventPanel3", &C::eventPanel3)
+        .Field("fadePanel", &C::fadePanel)
+        .Field("layoutSnapshot", &C::layoutSnapshot)
+        .Field("jsonBinder", &C::jsonBinder)
+        .Field("roomPanelController", &C::roomPanelController)
+        .Field("roomPlayersView", &C::roomPlayersView)
+        .Field("heldButtons", &C::heldButtons);
+    // Event effects
+    type.Field("numberLabel", &C::numberLabel)
+        .Field("toggleContainer", &C::toggleContainer)
+        .Field("statusView", &C::statusView)
+        .Field("lobbyPanel", &C::lobbyPanel)
+        .Field("endPanel", &C::endPanel)
+        .Field("linePrefab", &C::linePrefab)
+        .Field("lineParent", &C::lineParent)
+        .Field("lineScroll", &C::lineScroll)
+        .Field("feedList", &C::feedList);
 }
 
 void OnlineGameController::Start() { Initialize(); }

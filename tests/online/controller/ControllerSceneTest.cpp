@@ -3,9 +3,11 @@
 #include "core/AudioManager.h"
 #include "engine/object/Object.h"
 #include "online/CommandRouter.h"
+#include "online/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
+#include "screens/KindTogglePanel.h"
 #include "ui/images/RemoteImageCache.h"
 
 using namespace engine;
@@ -24,6 +26,9 @@ TEST_F(ControllerInEntryScene, TheControllerIsWiredToTheScenesServicesAndStartsW
     ASSERT_NE(controller->commandRouter.Get(), nullptr);
     EXPECT_EQ(controller->commandRouter->gameObject(), controller->gameObject());
     EXPECT_FALSE(OnlineGameController::allowedUrlHosts.empty());
+    ASSERT_NE(controller->roomPanelController.Get(), nullptr);
+    EXPECT_EQ(controller->roomPanelController->gameObject(), controller->gameObject());
+    EXPECT_NE(KindTogglePanel::Instance(), nullptr);
     EXPECT_TRUE(log.Errors().empty());
 }
 
