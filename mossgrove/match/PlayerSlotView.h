@@ -41,6 +41,11 @@ public:
     // The room's player records from the server's session record; for now they are only kept.
     void ApplyRecords(const std::vector<SessionEntry>& list) { records = list; }
 
+    // Slots by index in seat order (0 is seat 1): shown or hidden, and the value its counter shows. An index
+    // outside the slots does nothing.
+    void SetSlotsActive(bool active);
+    void SetSlotActive(int index, bool active);
+    void SetSlotValue(int index, int value);
     // The first slot whose row shows record `id` shows or hides its marker; false when no slot shows it.
     bool SetRecordMarker(int id, bool shown);
 

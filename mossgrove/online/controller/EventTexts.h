@@ -252,3 +252,64 @@ inline constexpr std::string_view kRevealNoView = "no view of cell {}";
 inline constexpr std::string_view kRevealNoChild = "the view of cell {} has no reveal child";
 
 }  // namespace mossgrove::online_texts
+
+namespace mossgrove::online_texts {
+
+// ---- Turn and result effects ----
+
+inline constexpr std::string_view kTurnPlayerKey = "player";
+inline constexpr std::string_view kTurnOtherKey = "other";
+inline constexpr std::string_view kTurnNumberKey = "number";
+inline constexpr std::string_view kTurnNameKey = "name";
+inline constexpr std::string_view kTurnSeatKey = "seat";
+inline constexpr std::string_view kTurnPartKey = "turn";
+inline constexpr std::string_view kTurnFirstKey = "first";
+inline constexpr std::string_view kTurnSecondKey = "second";
+inline constexpr std::string_view kTurnAllowedKey = "allowed";
+inline constexpr std::string_view kTurnOffsetKey = "offset";
+inline constexpr std::string_view kTurnSlotKey = "slot";
+inline constexpr std::string_view kTurnFirstIdsKey = "firstIds";
+inline constexpr std::string_view kTurnSecondIdsKey = "secondIds";
+inline constexpr std::string_view kTurnCellsKey = "cells";
+// The active-turn label of the local player's turn, in the two turn kinds.
+inline constexpr std::string_view kTurnLabelLocal = "Your turn";
+inline constexpr std::string_view kTurnLabelLocalAlt = "Your move";
+// Under the info panel: one child per slot, where a turn result's popup appears.
+inline constexpr std::string_view kTurnSlotChildren = "Slots";
+inline constexpr std::string_view kTurnNoPlayer = "turn without an acting player";
+inline constexpr std::string_view kTurnNoName = "turn without the acting player's name";
+inline constexpr std::string_view kTurnNoText = "turn without its text";
+inline constexpr std::string_view kTurnNoOther = "turn without the second player";
+inline constexpr std::string_view kTurnNoBoard = "no board for the turn's cell views";
+inline constexpr std::string_view kTurnBadKind = "cell view of kind {} is not on the board";
+inline constexpr std::string_view kTurnBadCell = "board cell {} (offset {}, kind {}) outside the {} cells";
+inline constexpr std::string_view kTurnResult = "turn result {}";
+inline constexpr std::string_view kTurnNoSlot = "turn result without a slot";
+inline constexpr std::string_view kTurnNoSlotChild = "no slot child under the info panel for the turn result";
+inline constexpr std::string_view kTurnPopupAt = "turn result popup at slot child {}";
+inline constexpr std::string_view kHelperCellKey = "cell";
+inline constexpr std::string_view kHelperUserKey = "user";
+inline constexpr std::string_view kHelperNoCell = "helper use without a cell";
+inline constexpr std::string_view kHelperNoUser = "helper use without a user";
+inline constexpr std::string_view kHelperNoEntry = "no catalogue entry for cell {}";
+inline constexpr std::string_view kHelperNoView = "no view of cell {}";
+inline constexpr std::string_view kHelperLabelPath = "Label";
+inline constexpr std::string_view kHelperLabel = "Helper!";
+inline constexpr std::string_view kResultRowImage = "Image";
+inline constexpr std::string_view kResultShowing = "showing the match result";
+inline constexpr std::string_view kResultPayload = "match result {}";
+inline constexpr std::string_view kResultKey = "result";
+inline constexpr std::string_view kResultStandingsKey = "standings";
+inline constexpr std::string_view kResultPlayerCountKey = "players";
+inline constexpr std::string_view kResultWinnerKey = "winner";
+inline constexpr std::string_view kResultPlayerAKey = "playerA";
+inline constexpr std::string_view kResultPlayerBKey = "playerB";
+inline constexpr std::string_view kResultModeTextKey = "mode";
+inline constexpr std::string_view kResultMode1Parts[] = {kResultKey,       kResultStandingsKey, kResultWinnerKey,
+                                                         kResultPlayerAKey, kResultPlayerBKey,  kResultModeTextKey};
+inline constexpr std::string_view kResultNoPart = "match result without its '{}'";
+// The two game modes a result screen shows.
+inline constexpr std::string_view kGameModeFirst = "classic";
+inline constexpr std::string_view kGameModeSecond = "duel";
+
+}  // namespace mossgrove::online_texts

@@ -30,6 +30,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
 #include "online/ListingRecord.h"
 
 namespace engine {
@@ -375,7 +376,26 @@ public:
     // The session popup of the session manager; a failure is logged.
     void OpenSessionPopup();
 
+    // ---- Turn and result effects (OnlineGameControllerTurnEffects.cpp) ----
+
+    engine::Ref<engine::GameObject> boardContainer;  // its children are the board cells, by index
+    engine::Ref<engine::GameObject> resultRowA, resultRowB, resultRowC;
+    engine::Tweener resultTween;
+
+    // A turn starts: the board items, the banner of the acting player, the slots and, with `flag`, the
+    // acting player's popups and the cell views flying to their board cells.
+    void ApplyTurnStart(const engine::Json& payload, bool flag);
+    void ApplyTurnStartAlt(const engine::Json& payload, bool flag);
+    void ApplyTurnResult(const engine::Json& payload);
+    void ApplyHelperUse(const engine::Json& payload);
+    void ApplyMatchResult(const engine::Json& payload);
+    void ApplyMatchResultMode1(const engine::Json& payload);
+    void ApplyMatchResultMode2(const engine::Json& payload);
+
     // ---- Pending: built with room/turn/search (OnlineGameControllerPending.cpp) ----
+
+    void ShowWaitBanner(std::string_view name);
+    void ShowTurnBanner(int number, std::string_view first, std::string_view second);
 
     void ResetRoomView();
     void GoToLobbyPanel();
@@ -394,13 +414,12 @@ public:
     void CaptureLayoutOnce();
     void ResetRoundView(const engine::Json& payload);
     void ShowListedEffect(const engine::Json& payload);
-    void ApplyTurnStart(const engine::Json& payload, bool flag);
-    void ApplyTurnStartAlt(const engine::Json& payload, bool flag);
-    void ApplyTurnResult(const engine::Json& payload);
-    void ApplyHelperUse(const engine::Json& payload);
-    void ApplyMatchResult(const engine::Json& payload);
-    void ApplyMatchResultMode1(const engine::Json& payload);
-    void ApplyMatchResultMode2(const engine::Json& payload);
+    void SetActiveTurnLabel(std::string_view text);
+    // The result screen of one match: the result and standings records, the game mode, and for the first
+    // mode its two player records and mode text.
+    void ShowMatchResult(const engine::Json& result, const engine::Json& standings, std::string_view gameMode,
+                         const engine::Json& playerA = nullptr, const engine::Json& playerB = nullptr,
+                         std::string_view modeText = {});
     engine::Routine CreateClaimRoutine(engine::Json payload);
     engine::Routine CreateNumberStepRoutine(int value);
     engine::Routine CreateScoreRevealRoutine(engine::Json payload);

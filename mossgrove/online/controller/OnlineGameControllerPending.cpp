@@ -1,6 +1,7 @@
 // Least forms of the room, turn and search steps the event effects call; the room reset and seat views, the
 // turn banners and panel navigation, and the search sequences complete them.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/AudioManager.h"
@@ -46,5 +47,8 @@ engine::Routine OnlineGameController::CreateTextRoutine(std::string) {
 engine::Routine OnlineGameController::CreateListRoutine(engine::Json) { co_return; }
 
 void OnlineGameController::StartSocketContinuation(std::string) {}
+
+void OnlineGameController::ShowWaitBanner(std::string_view) {}
+void OnlineGameController::ShowTurnBanner(int, std::string_view, std::string_view) {}
 
 }  // namespace mossgrove

@@ -1,6 +1,7 @@
 // Least forms of the steps that the round and board sequences, the match results and the controller's panel
 // steps complete: each does nothing yet, and each factory returns a sequence that ends at once.
 #include <string>
+#include <string_view>
 
 #include "engine/json/Json.h"
 #include "engine/routine/Routine.h"
@@ -14,13 +15,9 @@ using engine::Routine;
 void OnlineGameController::CaptureLayoutOnce() {}
 void OnlineGameController::ResetRoundView(const Json&) {}
 void OnlineGameController::ShowListedEffect(const Json&) {}
-void OnlineGameController::ApplyTurnStart(const Json&, bool) {}
-void OnlineGameController::ApplyTurnStartAlt(const Json&, bool) {}
-void OnlineGameController::ApplyTurnResult(const Json&) {}
-void OnlineGameController::ApplyHelperUse(const Json&) {}
-void OnlineGameController::ApplyMatchResult(const Json&) {}
-void OnlineGameController::ApplyMatchResultMode1(const Json&) {}
-void OnlineGameController::ApplyMatchResultMode2(const Json&) {}
+void OnlineGameController::SetActiveTurnLabel(std::string_view) {}
+void OnlineGameController::ShowMatchResult(const Json&, const Json&, std::string_view, const Json&, const Json&,
+                                           std::string_view) {}
 
 Routine OnlineGameController::CreateClaimRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateNumberStepRoutine(int) { co_return; }
