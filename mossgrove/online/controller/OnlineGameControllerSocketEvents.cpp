@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -393,7 +394,12 @@ void OnlineGameController::ApplySocketEvent(const SocketEvent& event, const std:
     std::optional<Json> payload = ReadPayload(*this, event, text);
     if (!payload) return;
     if (event.logged) Log::Info(FormatText(texts::kEventApplied, {event.name, engine::Dump(*payload)}), this);
-    event.apply(*this, *payload);
+    // A target that throws on what the server sent costs one line; the dispatcher's drain goes on.
+    try {
+        event.apply(*this, *payload);
+    } catch (const std::exception& error) {
+        Log::Error(FormatText(texts::kEffectFailed, {event.name, error.what()}), this);
+    }
 }
 
 void OnlineGameController::LogAnyEvent(const std::string& name, const Json& value) {
