@@ -3,6 +3,8 @@
 // continuations log. Included by online/OnlineTexts.h.
 #include <string_view>
 
+#include "core/CoreTexts.h"
+
 namespace mossgrove::online_texts {
 
 // ---- Event names ----
@@ -244,9 +246,10 @@ inline constexpr std::string_view kRevealChild = "Reveal";
 inline constexpr std::string_view kRevealPartA = "SwingA";
 inline constexpr std::string_view kRevealPartB = "SwingB";
 inline constexpr std::string_view kRevealTinted = "Tint";
-inline constexpr std::string_view kRevealColourA = "ember";
-inline constexpr std::string_view kRevealColourB = "moss";
-inline constexpr std::string_view kRevealColourC = "tide";
+// The theme's colour names: cell 2 and 3 take the second and third, any other cell the first.
+inline constexpr std::string_view kRevealColourA = core_texts::kKindName1;
+inline constexpr std::string_view kRevealColourB = core_texts::kKindName2;
+inline constexpr std::string_view kRevealColourC = core_texts::kKindName3;
 inline constexpr std::string_view kRevealNoCell = "cell reveal without a cell";
 inline constexpr std::string_view kRevealNoView = "no view of cell {}";
 inline constexpr std::string_view kRevealNoChild = "the view of cell {} has no reveal child";

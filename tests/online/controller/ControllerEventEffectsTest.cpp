@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/PlayerStore.h"
+#include "core/ThemeCatalog.h"
 #include "core/TextFormat.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
@@ -21,6 +22,7 @@
 #include "match/PlayerSlotView.h"
 #include "online/CommandRouter.h"
 #include "online/OnlineTexts.h"
+#include "online/RecordCache.h"
 #include "online/RoomPanelController.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
@@ -363,6 +365,49 @@ TEST_F(ControllerEventEffects, TheRoomJoinAndHostEffectsTellTheOwnerMemberAndGue
     controller->ApplyRoomMembers(Json{{"owner", "42"}});
     EXPECT_TRUE(Logged(texts::kRoomNoMembers));
     PlayerStore::playerId = 0;
+}
+
+TEST_F(ControllerEventEffects, ACellRevealShowsTheCellsRevealTintedInTheColourItsNumberNames) {
+    ASSERT_NE(controller, nullptr);
+    struct Case {
+        int cell;
+        std::string_view colour;
+    };
+    for (const auto& [cell, colour] : std::vector<Case>{{1, texts::kRevealColourA},
+                                                        {2, texts::kRevealColourB},
+                                                        {3, texts::kRevealColourC},
+                                                        {7, texts::kRevealColourA}}) {
+        GameObject* view = GameObject::CreateUI("Cell");
+        GameObject* reveal = Child(view, texts::kRevealChild);
+        reveal->SetActive(false);
+        std::vector<Image*> tints;
+        for (std::string_view part : {texts::kRevealPartA, texts::kRevealPartB})
+            tints.push_back(Child(reveal, std::string(part) + "/" + std::string(texts::kRevealTinted))->AddComponent<Image>());
+        effects->spawnedPieces[cell] = view;
+        controller->ApplyCellReveal(Json{{std::string(texts::kRevealCellKey), cell}});
+        EXPECT_TRUE(reveal->activeSelf()) << cell;
+        const Color expected = ThemeCatalog::GetColorByName(colour);
+        for (Image* tint : tints) {
+            EXPECT_EQ(tint->color().r, expected.r) << cell;
+            EXPECT_EQ(tint->color().g, expected.g) << cell;
+            EXPECT_EQ(tint->color().b, expected.b) << cell;
+        }
+    }
+    effects->spawnedPieces.clear();
+}
+
+TEST_F(ControllerEventEffects, ARecordBroadcastIsKeptUnderItsIdAndALaterOneReplacesIt) {
+    ASSERT_NE(controller, nullptr);
+    RecordCache::Clear();
+    const Json first{{"id", "n1"}, {"message", {{"seat", 1}, {"message", "hello"}}}};
+    const Json second{{"id", "n1"}, {"message", {{"seat", 1}, {"message", "again"}}}};
+    controller->ApplyRecordBroadcast(first);
+    controller->ApplyRecordBroadcast(second);
+    ASSERT_NE(RecordCache::Find("n1"), nullptr);
+    EXPECT_EQ(*RecordCache::Find("n1"), second);
+    controller->ApplyRecordBroadcast(Json{{"id", ""}});
+    EXPECT_TRUE(Logged(texts::kBroadcastNoId));
+    RecordCache::Clear();
 }
 
 TEST_F(ControllerEventEffects, EachEffectEndsWithOneLineWhenItsPartIsMissing) {
