@@ -13,12 +13,40 @@ void PlayerSlot::Reflect(engine::TypeBuilder& type) {
     type.Field("counter", &PlayerSlot::counter)
         .Field("counterText", &PlayerSlot::counterText)
         .Field("image", &PlayerSlot::image)
-        .Field("sprite", &PlayerSlot::sprite);
+        .Field("sprite", &PlayerSlot::sprite)
+        .Field("recordId", &PlayerSlot::recordId)
+        .Field("marker", &PlayerSlot::marker);
 }
 
 void PlayerSlotView::Reflect(engine::TypeBuilder& type) {
     engine::MonoBehaviour::Reflect(type);
     type.Field("slots", &PlayerSlotView::slots);
+}
+
+void PlayerSlotView::SetSlotsActive(bool active) {
+    for (auto& slot : slots)
+        if (slot) slot->gameObject()->SetActive(active);
+}
+
+void PlayerSlotView::SetSlotActive(int index, bool active) {
+    if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(index)]) return;
+    slots[static_cast<std::size_t>(index)]->gameObject()->SetActive(active);
+}
+
+void PlayerSlotView::SetSlotValue(int index, int value) {
+    if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(index)]) return;
+    PlayerSlot& slot = *slots[static_cast<std::size_t>(index)];
+    slot.counter = value;
+    if (slot.counterText) slot.counterText->SetText(std::to_string(value));
+}
+
+bool PlayerSlotView::SetRecordMarker(int id, bool shown) {
+    for (auto& slot : slots) {
+        if (!slot || slot->recordId != id) continue;
+        if (slot->marker) slot->marker->SetActive(shown);
+        return true;
+    }
+    return false;
 }
 
 void PlayerSlotView::ResetSlotCounters() {

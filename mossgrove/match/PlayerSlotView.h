@@ -7,6 +7,7 @@
 
 #include "engine/media/Sprite.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
@@ -21,6 +22,9 @@ public:
     engine::Ref<engine::TextMeshProUGUI> counterText;
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Sprite> sprite;
+    // The record the slot's row shows, and that row's marker.
+    int recordId = 0;
+    engine::Ref<engine::GameObject> marker;
 };
 
 class PlayerSlotView : public engine::MonoBehaviour {
@@ -44,6 +48,13 @@ public:
     void SetAllSlotsOff();
     // Every slot's object is hidden.
     void HideAllSlots();
+    // Slots by index in seat order (0 is seat 1): shown or hidden, and the value its counter shows. An index
+    // outside the slots does nothing.
+    void SetSlotsActive(bool active);
+    void SetSlotActive(int index, bool active);
+    void SetSlotValue(int index, int value);
+    // The first slot whose row shows record `id` shows or hides its marker; false when no slot shows it.
+    bool SetRecordMarker(int id, bool shown);
 
     std::vector<engine::Ref<PlayerSlot>> slots;  // in seat order; missing entries are skipped
     std::vector<SessionEntry> records;           // the last list ApplyRecords was given

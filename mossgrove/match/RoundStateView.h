@@ -48,10 +48,26 @@ public:
     // The deferred submit of `value` on `view`; does nothing once the view is gone.
     static std::function<void()> InvokeRoundStateStepLambda(RoundStateView* view, int value);
 
+    // The server's helper effects, in their least form until the round-state view plays them: each keeps the
+    // helper's number and payload.
+    void ApplyHelper1(bool flag, const engine::Json& payload) { KeepHelper(1, flag, payload); }
+    void ApplyHelper2(bool flag, const engine::Json& payload) { KeepHelper(2, flag, payload); }
+    void ApplyHelper3(bool flag, const engine::Json& payload) { KeepHelper(3, flag, payload); }
+    void ApplyHelper4(bool flag, const engine::Json& payload) { KeepHelper(4, flag, payload); }
+    int lastHelper = 0;
+    bool lastHelperFlag = false;
+    engine::Json lastHelperPayload;
+
     std::vector<RoundActionItem> actionItems;
     engine::Ref<engine::TextMeshProUGUI> choiceLabel;
 
 protected:
+    void KeepHelper(int helper, bool flag, const engine::Json& payload) {
+        lastHelper = helper;
+        lastHelperFlag = flag;
+        lastHelperPayload = payload;
+    }
+
     void Awake() override;
 };
 

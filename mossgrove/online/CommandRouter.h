@@ -26,6 +26,10 @@ public:
     void Register(std::string name, Action action);
     // The action of `name`, or null.
     const Action* Find(std::string_view name) const;
+    // The room step with the server's room record, in its least form until the router's room presenters are
+    // built: the record is kept.
+    void StartRoomStep(const engine::Json& room) { lastRoom = room; }
+    engine::Json lastRoom;
 
 private:
     std::map<std::string, Action, std::less<>> actions_;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "online/controller/ControllerTexts.h"
+#include "online/controller/EventTexts.h"
 
 namespace mossgrove::online_texts {
 

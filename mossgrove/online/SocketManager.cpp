@@ -227,11 +227,13 @@ void SocketManager::On(std::string_view eventName, TextHandler handler) {
     connection_.client->On(name, std::move(wrapper));
 }
 
-void SocketManager::OnAny(AnyHandler handler) {
+void SocketManager::OnAny(AnyHandler handler, std::string_view key) {
     if (!connection_.client) {
         Log::Error(texts::kSocketNoClientForAny, this);
         return;
     }
+    auto& any = subscriptions_.any;
+    if (!key.empty() && std::ranges::any_of(any, [key](const auto& entry) { return entry.first == key; })) return;
     engine::SocketIOClient::AnyHandler wrapper = [self = engine::Ref<SocketManager>(this),
                                                   handler = std::move(handler)](const std::string& name,
                                                                                 const Json& args) {
@@ -249,7 +251,7 @@ void SocketManager::OnAny(AnyHandler handler) {
         }
         if (handler) handler(name, value);
     };
-    subscriptions_.any.push_back(wrapper);
+    any.emplace_back(std::string(key), wrapper);
     connection_.client->OnAny(std::move(wrapper));
 }
 
@@ -261,7 +263,7 @@ void SocketManager::Off(std::string_view eventName) {
 
 void SocketManager::Subscribe(engine::SocketIOClient& client) const {
     for (const auto& [name, handler] : subscriptions_.named) client.On(name, handler);
-    for (const auto& handler : subscriptions_.any) client.OnAny(handler);
+    for (const auto& [key, handler] : subscriptions_.any) client.OnAny(handler);
 }
 
 // ---- Connection changes, on the main thread ----

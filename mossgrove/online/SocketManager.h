@@ -89,8 +89,10 @@ public:
     void On(std::string_view eventName, TextHandler handler);
     // Sees every event of the current client (handlers add up). An event whose first value is an object also
     // reaches the controller's AcceptCommand on the main thread, as a copy carrying the event name under
-    // online_texts::kCommandNameKey; the handler then gets that copy.
-    void OnAny(AnyHandler handler);
+    // online_texts::kCommandNameKey; the handler then gets that copy. With a `key`, a later OnAny under the same
+    // key on the same client is ignored, so a subscriber that registers twice still sees (and forwards) each
+    // event once.
+    void OnAny(AnyHandler handler, std::string_view key = {});
     void Off(std::string_view eventName);
 
     // ---- Scene references ----
@@ -133,7 +135,7 @@ private:
     // token refresh.
     struct Subscriptions {
         std::vector<std::pair<std::string, engine::SocketIOClient::EventHandler>> named;
-        std::vector<engine::SocketIOClient::AnyHandler> any;
+        std::vector<std::pair<std::string, engine::SocketIOClient::AnyHandler>> any;  // key, handler
     } subscriptions_;
 
     struct RefreshState {

@@ -35,6 +35,20 @@ public:
     // Called after currentKey was replaced.
     void RestartRefresh();
     int rowsCreated() const { return rowsCreated_; }
+
+    // The server's feed entries and records, in their least form until the feed builds its entries: each keeps
+    // the payload it was given and changes nothing on screen.
+    void ApplyEntryUpdate(const engine::Json& entry) { lastEntry = entry; }
+    void AddEntry(const engine::Json& entry) { lastEntry = entry; }
+    void RemoveEntry(const engine::Json& entry) { lastEntry = entry; }
+    void HighlightEntry(const engine::Json& record, int mode) {
+        lastEntry = record;
+        highlightMode = mode;
+    }
+    void RemoveItem(const engine::Json& record) { lastEntry = record; }
+    void ShowDetails(const engine::Json& record) { lastEntry = record; }
+    engine::Json lastEntry;
+    int highlightMode = -1;
     const std::vector<PlayerSummary>& shownSummaries() const { return shown_; }
     int refreshRestarts() const { return refreshRestarts_; }
 

@@ -32,6 +32,9 @@ public:
     // service accepted it, false and a fixed message when it refused or the request failed (also without a
     // web API client, or while the screen is inactive). Exactly one answer per call, unless the screen is destroyed first.
     void SubmitSelection(int id, SubmitAnswer answer);
+    // A record row the server sends, in its least form until the list screen builds server rows: it is kept.
+    void AddRecordRow(const engine::Json& record) { serverRows.push_back(record); }
+    std::vector<engine::Json> serverRows;
 
     // What the shared-list reply settles for the screen: its group, members, messages, progress and groups.
     struct SharedSettings {

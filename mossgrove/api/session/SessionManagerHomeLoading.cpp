@@ -297,7 +297,10 @@ engine::Routine SessionManager::LoadUserDataRoutine(std::string playerIdText) {
     }
     if (!proceed()) co_return;
 
-    if (socket) OnlineGameController::SubscribeSocketEvents(*socket);
+    if (OnlineGameController* controller = onlineController.Get())
+        controller->RegisterSocketEvents();
+    else if (socket)
+        OnlineGameController::SubscribeSocketEvents(*socket);
     StartCoroutine(LobbyReadyRoutine(connect));
 
     if (!PlayerStore::playerList.empty())

@@ -4,12 +4,16 @@
 #include "core/AudioManager.h"
 #include "engine/object/Transform.h"
 #include "engine/serial/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/PlayerSlotView.h"
 #include "online/CommandRouter.h"
+#include "online/RoomPanelController.h"
 #include "online/SocketManager.h"
+#include "screens/FeedListPanel.h"
 #include "screens/RandomPhrasePicker.h"
 #include "ui/effects/UiJsonBinder.h"
 #include "ui/images/RemoteImageCache.h"
@@ -130,6 +134,21 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
     type.Method("StartSearch", &C::StartSearch);
     // Profile panel
     type.Field("avatarViewA", &C::avatarViewA);
+    // Socket events
+    type.Field("eventPanel1", &C::eventPanel1)
+        .Field("eventPanel2", &C::eventPanel2)
+        .Field("eventPanel3", &C::eventPanel3)
+        .Field("fadePanel", &C::fadePanel)
+        .Field("roomPanelController", &C::roomPanelController)
+        .Field("heldButtons", &C::heldButtons);
+    // Event effects
+    type.Field("numberLabel", &C::numberLabel)
+        .Field("toggleContainer", &C::toggleContainer)
+        .Field("statusView", &C::statusView)
+        .Field("linePrefab", &C::linePrefab)
+        .Field("lineParent", &C::lineParent)
+        .Field("lineScroll", &C::lineScroll)
+        .Field("feedList", &C::feedList);
 }
 
 void OnlineGameController::Start() { Initialize(); }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +30,16 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
 #include "online/ListingRecord.h"
 #include "online/controller/MatchSequences.h"
 
 namespace engine {
+class Button;
 class CanvasGroup;
 class Image;
 class RectTransform;
+class ScrollRect;
 class TextMeshProUGUI;
 class Texture2D;
 class Transform;
@@ -47,12 +51,14 @@ class AssetRegistry;
 class AudioManager;
 class CommandRouter;
 class CountdownFill;
+class FeedListPanel;
 class LayoutSnapshot;
 class PlayerResponsePanel;
 class PlayerSlotView;
 class RandomPhrasePicker;
 class RemoteImageCache;
 class RemoteImageView;
+class RoomPanelController;
 class RoomPlayersView;
 class SocketManager;
 class TimedToggle;
@@ -445,8 +451,29 @@ public:
 
     // ---- Socket events (OnlineGameControllerSocketEvents.cpp) ----
 
-    // Subscribes this controller's handlers of server events on `socket` (for now the latency pong); call it
-    // after SocketManager::Connect.
+    // What a continuation reads of its event's payload text before it calls the event's target. A text that
+    // does not read so is one error line and no call.
+    enum class EventPayload { Ignored, Object, Array, Integer, Text };
+    struct SocketEvent {
+        std::string_view name;
+        EventPayload payload;
+        void (*apply)(OnlineGameController& self, const engine::Json& payload);
+        bool logged = true;  // false for a frequent event: neither the catch-all nor its continuation logs it
+    };
+    // The named server events after the latency reply, in subscription order; every name is distinct.
+    static std::span<const SocketEvent> SocketEvents();
+
+    // Subscribes the catch-all, the latency reply and every event of SocketEvents on the socket manager's
+    // current client: call it after SocketManager::Connect (before, each subscription logs and is lost). A
+    // second call replaces each handler and keeps the one catch-all, so no event is applied twice. Handlers run
+    // on the network thread and only copy the payload text into a continuation queued on the main-thread
+    // dispatcher; the continuation runs in the dispatcher's next drain, on the main thread.
+    void RegisterSocketEvents();
+    // The continuation of `event`: reads `text` as the event's payload, logs it and calls the target.
+    void ApplySocketEvent(const SocketEvent& event, const std::string& text);
+    // The catch-all: one context-free line per event except the frequent ones. Runs on the network thread.
+    static void LogAnyEvent(const std::string& name, const engine::Json& value);
+    // Subscribes the latency reply alone on `socket` (the kept manager's, in a running game).
     static void SubscribeSocketEvents(SocketManager& socket);
     // The server's answer to the latency ping, on the network thread: stops the ping stopwatch and hands the
     // elapsed milliseconds to the latency label on the main thread. A pong with no ping outstanding is
@@ -458,6 +485,98 @@ public:
     // Least form for the sign-up form, which shows a newly saved picture here; the profile panel's own
     // update completes OnlineGameController's profile views.
     engine::Ref<RemoteImageView> avatarViewA;
+    // What the event rows read and set of the controller besides the effects' own parts.
+    bool roomPending = false;     // a room view is on its way: results and room records still apply
+    bool waitingForRoom = false;  // set while a room entry waits; cleared when the room record arrives
+    bool boardEffectRunning = false;  // set by the board's sequence events before their sequence starts
+    engine::Json currentRoom;         // the last room record, as the server sent it
+    engine::Ref<engine::GameObject> eventPanel1, eventPanel2, eventPanel3;
+    engine::Ref<engine::GameObject> fadePanel;
+    engine::Ref<RoomPanelController> roomPanelController;
+    // Buttons made not interactable while the server continues a session.
+    std::vector<engine::Ref<engine::Button>> heldButtons;
+    // Objects the server names by id text (its marker is hidden by one event).
+    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> keyedObjects;
+    // ---- Event effects (OnlineGameControllerEventEffects.cpp) ----
+    // The effects of server events, on the main thread. A payload part that is missing or does not read is
+    // one log line and ends the effect; none of it is shown to the player.
+    engine::Ref<engine::TextMeshProUGUI> numberLabel;
+    engine::Ref<engine::GameObject> toggleContainer;  // two sub-containers of named toggles
+    engine::Ref<engine::GameObject> statusView;
+    engine::Ref<engine::GameObject> linePrefab;
+    engine::Ref<engine::Transform> lineParent;
+    engine::Ref<engine::ScrollRect> lineScroll;
+    engine::Ref<FeedListPanel> feedList;
+    void SetNumberLabel(int value);
+    void ApplyNamedToggle(const engine::Json& payload);
+    void ApplyLeaveNotice(const engine::Json& payload);
+    void ShowServerNotice(std::string_view text);
+    void ApplyStatusCaption(const engine::Json& payload);
+    void ApplySearchStatus(const engine::Json& payload);
+    void AddMessageLine(const engine::Json& payload);
+    void ApplyModeCommand(const engine::Json& payload);
+    void ShowRecordMarker(int id);
+    void HideRecordMarker(int id);
+    void HighlightFeedEntry(const engine::Json& payload, int mode);
+    void RemoveFeedItem(const engine::Json& payload);
+    void ShowFeedDetails(const engine::Json& payload);
+    void SpawnImageCardFromPayload(const engine::Json& payload);
+    void ApplyMatchEnd(const engine::Json& payload);
+    // The seat's hand: its marker hidden, its hand children shown, one per sprite name of the payload. Names
+    // are looked up in the asset catalogue under sprites/hand/, never as paths.
+    void ApplySeatHandUpdate(const engine::Json& payload);
+    // The room record: kept in currentRoom, then the room entry, the search or nothing by the room view.
+    void ApplyRoomRecord(const engine::Json& payload);
+    void ApplyRoomUpdate(const engine::Json& payload);
+    void ApplyRoomHostChange(const engine::Json& payload);
+    void ApplyRoomMembers(const engine::Json& payload);
+    void ApplyRoomJoin(const engine::Json& payload);
+    void ApplyCellReveal(const engine::Json& payload);
+    void StartSoundSequence(const engine::Json& payload);
+    void ApplyRecordBroadcast(const engine::Json& payload);
+    void ApplyListRecord(const engine::Json& payload);
+    // The session popup of the session manager; a failure is logged.
+    void OpenSessionPopup();
+    // ---- Turn and result effects (OnlineGameControllerTurnEffects.cpp) ----
+    engine::Ref<engine::GameObject> boardContainer;  // its children are the board cells, by index
+    engine::Ref<engine::GameObject> resultRowA, resultRowB, resultRowC;
+    engine::Tweener resultTween;
+    // A turn starts: the board items, the banner of the acting player, the slots and, with `flag`, the
+    // acting player's popups and the cell views flying to their board cells.
+    void ApplyTurnStart(const engine::Json& payload, bool flag);
+    void ApplyTurnStartAlt(const engine::Json& payload, bool flag);
+    void ApplyTurnResult(const engine::Json& payload);
+    void ApplyHelperUse(const engine::Json& payload);
+    void ApplyMatchResult(const engine::Json& payload);
+    void ApplyMatchResultMode1(const engine::Json& payload);
+    void ApplyMatchResultMode2(const engine::Json& payload);
+    // ---- Server continuation and lobby (OnlineGameControllerContinuation.cpp) ----
+
+    // The lobby panel becomes the current panel (the lobby screen completes it).
+    void GoToLobbyPanel();
+    // Posts the server's text through ApiService::SocketContinuationRoutine on this controller; the reply's
+    // session record is applied from the first entry.
+    void StartSocketContinuation(std::string text);
+
+    // ---- Stand-ins until the results and sequences land (OnlineGameControllerStandIns.cpp) ----
+    void CaptureLayoutOnce();
+    void ResetRoundView(const engine::Json& payload);
+    void ShowListedEffect(const engine::Json& payload);
+    void SetActiveTurnLabel(std::string_view text);
+    // The result screen of one match: the result and standings records, the game mode, and for the first
+    // mode its two player records and mode text.
+    void ShowMatchResult(const engine::Json& result, const engine::Json& standings, std::string_view gameMode,
+                         const engine::Json& playerA = nullptr, const engine::Json& playerB = nullptr,
+                         std::string_view modeText = {});
+    engine::Routine CreateClaimRoutine(engine::Json payload);
+    engine::Routine CreateNumberStepRoutine(int value);
+    engine::Routine CreateScoreRevealRoutine(engine::Json payload);
+    engine::Routine CreateScoreRevealRoutine3(engine::Json payload);
+    engine::Routine CreateScoredClaimRoutine(engine::Json payload);
+    engine::Routine CreateCellResultRoutine(engine::Json payload);
+    engine::Routine CreateCaptureRoutine(engine::Json payload, std::string mode);
+    engine::Routine CreateExchangeRoutine(engine::Json payload);
+    engine::Routine CreateTimedRoutine(engine::Json payload);
 
 protected:
     void Start() override;

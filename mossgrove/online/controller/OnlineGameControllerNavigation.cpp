@@ -112,20 +112,20 @@ void OnlineGameController::OpenPanel(engine::GameObject* panel, float seconds) {
 void OnlineGameController::ShowPanelFromEventA() {
     engine::Log::Info(texts::kEventPanelA, this);
     PlayCue(27);
-    OpenPanel(panelCue27.Get(), kEventPanelSeconds);
+    OpenPanel(eventPanel1.Get(), kEventPanelSeconds);
     PanelTransitions::FadeOut(infoPanel.Get(), kInfoFadeSeconds);
 }
 
 void OnlineGameController::ShowPanelFromEventB() {
     engine::Log::Info(texts::kEventPanelB, this);
     PlayCue(28);
-    OpenPanel(panelCue28.Get(), kEventPanelSeconds);
+    OpenPanel(eventPanel2.Get(), kEventPanelSeconds);
 }
 
 void OnlineGameController::ShowPanelFromEventC() {
     engine::Log::Info(texts::kEventPanelC, this);
     PlayCue(29);
-    OpenPanel(panelCue29.Get(), kEventPanelSeconds);
+    OpenPanel(eventPanel3.Get(), kEventPanelSeconds);
 }
 
 void OnlineGameController::BeginSearch() {

@@ -14,6 +14,7 @@
 // Main thread only.
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -47,6 +48,13 @@ public:
     void RestoreSavedChoice() {}
     // Shows `player` on a row: its name text and its picture view (through pictureCache).
     void FillRow(engine::GameObject* row, const UserEntry& player) const;
+
+    // The server's room player lists, in their least form until the view builds them from the server: each
+    // keeps the payload it was given.
+    void Open(const engine::Json& players) { serverPlayers = players; }
+    void ApplyUpdate(const engine::Json& update) { serverPlayers = update; }
+    void BuildRows(const engine::Json& players) { serverPlayers = players; }
+    engine::Json serverPlayers;
 
     bool running = false;
     engine::Ref<engine::GameObject> rowPrefab;

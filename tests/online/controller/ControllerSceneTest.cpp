@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/object/Object.h"
 #include "online/CommandRouter.h"
+#include "online/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "match/PlayerSlotView.h"
@@ -17,6 +18,7 @@
 #include "ui/room/LayoutSnapshot.h"
 #include "ui/room/RoomPlayersView.h"
 #include "ui/timers/TimedToggle.h"
+#include "screens/KindTogglePanel.h"
 #include "ui/images/RemoteImageCache.h"
 
 using namespace engine;
@@ -35,6 +37,9 @@ TEST_F(ControllerInEntryScene, TheControllerIsWiredToTheScenesServicesAndStartsW
     ASSERT_NE(controller->commandRouter.Get(), nullptr);
     EXPECT_EQ(controller->commandRouter->gameObject(), controller->gameObject());
     EXPECT_FALSE(OnlineGameController::allowedUrlHosts.empty());
+    ASSERT_NE(controller->roomPanelController.Get(), nullptr);
+    EXPECT_EQ(controller->roomPanelController->gameObject(), controller->gameObject());
+    EXPECT_NE(KindTogglePanel::Instance(), nullptr);
     EXPECT_TRUE(log.Errors().empty());
 }
 
