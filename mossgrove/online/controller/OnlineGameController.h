@@ -540,7 +540,6 @@ public:
     // ---- Turn and result effects (OnlineGameControllerTurnEffects.cpp) ----
     engine::Ref<engine::GameObject> boardContainer;  // its children are the board cells, by index
     engine::Ref<engine::GameObject> resultRowA, resultRowB, resultRowC;
-    engine::Tweener resultTween;
     // A turn starts: the board items, the banner of the acting player, the slots and, with `flag`, the
     // acting player's popups and the cell views flying to their board cells.
     void ApplyTurnStart(const engine::Json& payload, bool flag);

@@ -121,7 +121,7 @@ void Toast(std::string_view text) {
     if (UiEffects* effects = UiEffects::Instance()) effects->ShowToast(text, false, kToastSeconds);
 }
 
-void PlayCue(OnlineGameController& self, SoundId cue) {
+void PlayEventCue(OnlineGameController& self, SoundId cue) {
     if (self.audio) self.audio->PlaySound(cue);
 }
 
@@ -175,7 +175,7 @@ void OnlineGameController::ApplyNamedToggle(const Json& payload) {
 }
 
 void OnlineGameController::ApplyLeaveNotice(const Json& payload) {
-    if (currentPanel && currentPanel == roomPanel) GoToHomePanel();
+    if (currentPanel && currentPanel == roomPanel) ReturnToHomePanel();
     if (engine::GetBool(payload, texts::kLeaveNoticeFlagKey)) Toast(texts::kLeaveNoticeToast);
 }
 
@@ -238,11 +238,11 @@ void OnlineGameController::ApplyModeCommand(const Json& payload) {
 }
 
 void OnlineGameController::ShowRecordMarker(int id) {
-    if (playerSlots && playerSlots->SetRecordMarker(id, true)) PlayCue(*this, kMarkerShownCue);
+    if (playerSlots && playerSlots->SetRecordMarker(id, true)) PlayEventCue(*this, kMarkerShownCue);
 }
 
 void OnlineGameController::HideRecordMarker(int id) {
-    if (playerSlots && playerSlots->SetRecordMarker(id, false)) PlayCue(*this, kMarkerHiddenCue);
+    if (playerSlots && playerSlots->SetRecordMarker(id, false)) PlayEventCue(*this, kMarkerHiddenCue);
 }
 
 void OnlineGameController::HighlightFeedEntry(const Json& payload, int mode) {
@@ -307,7 +307,7 @@ void OnlineGameController::ApplySeatHandUpdate(const Json& payload) {
         }
         image->SetSprite(sprite);
     }
-    PlayCue(*this, kHandCue);
+    PlayEventCue(*this, kHandCue);
 }
 
 void OnlineGameController::ApplyRoomRecord(const Json& payload) {
@@ -387,7 +387,7 @@ void OnlineGameController::ApplyCellReveal(const Json& payload) {
     effects->HideChildMarkers();
     const int cell = engine::GetInt(payload, texts::kRevealCellKey);
     if (cell == 0) return Log::Error(texts::kRevealNoCell, this);
-    PlayCue(*this, kCellRevealCue);
+    PlayEventCue(*this, kCellRevealCue);
     const auto view = effects->spawnedPieces.find(cell);
     if (view == effects->spawnedPieces.end() || !view->second)
         return Log::Error(FormatText(texts::kRevealNoView, {std::to_string(cell)}), this);

@@ -53,12 +53,12 @@ constexpr int kOverMode = 2;
 constexpr int kCuePanelA = 7;
 constexpr int kCuePanelB = 53;
 
-void PlayCue(Controller& self, SoundId cue) {
+void PlayEventCue(Controller& self, SoundId cue) {
     if (self.audio) self.audio->PlaySound(cue);
 }
 
 void OpenEventPanel(Controller& self, SoundId cue, engine::GameObject* panel) {
-    PlayCue(self, cue);
+    PlayEventCue(self, cue);
     self.OpenPanel(panel, kOverMode);
 }
 
@@ -112,7 +112,7 @@ void HideKeyedMarker(Controller& self, const Json& payload) {
 }
 
 void RestoreLayout(Controller& self, const Json&) {
-    if (!self.layoutSnapshot) return Log::Error(texts::kNoLayoutSnapshot, &self);
+    if (!self.layoutSnapshot) return Log::Error(texts::kNoLayoutSnapshotToRestore, &self);
     self.CaptureLayoutOnce();
     self.StartCoroutine(self.layoutSnapshot->CreateTargetRoutine(true));
 }
@@ -140,7 +140,7 @@ void HelperEffect(Controller& self, const Json& payload) {
 }
 
 void BindList(Controller& self, std::string_view event, const Json& payload, bool fade) {
-    if (!self.jsonBinder) return Log::Error(FormatText(texts::kNoJsonBinder, {event}), &self);
+    if (!self.jsonBinder) return Log::Error(FormatText(texts::kNoJsonBinderFor, {event}), &self);
     if (payload.empty()) return Log::Error(FormatText(texts::kBindListEmpty, {event}), &self);
     fade ? self.jsonBinder->StartApplyJsonWithFade(payload) : self.jsonBinder->StartApplyJson(payload);
 }

@@ -128,6 +128,7 @@ TEST_F(ControllerEventEffects, ALeaveNoticeReturnsHomeOnlyFromTheRoomPanelAndToa
     controller->currentPanel = room;
     controller->ApplyLeaveNotice(Json{{std::string(texts::kLeaveNoticeFlagKey), true}});
     EXPECT_TRUE(home->activeSelf());
+    runtime->RunFor(1.0);  // the panel transition's cross-fade
     EXPECT_FALSE(room->activeSelf());
     EXPECT_EQ(InfoToast(), texts::kLeaveNoticeToast);
 }
