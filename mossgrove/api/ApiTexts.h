@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "api/session/SessionTexts.h"
+#include "api/signin/SignInTexts.h"
 
 namespace mossgrove::api_texts {
 
