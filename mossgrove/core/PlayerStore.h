@@ -59,6 +59,9 @@ public:
     // The owned items of the active kind and state, collected from the last applied profile.
     static inline std::vector<OwnedItemRecord> activeItems;
     static inline bool traceLogging = true;
+    // Above 0: the local player may moderate the public chat. Only shows the moderation controls; the service
+    // checks the right itself.
+    static inline int moderatorLevel = 0;
 
     // ---- Profile ----
 

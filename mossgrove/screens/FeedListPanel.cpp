@@ -3,7 +3,9 @@
 #include "core/Singleton.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/ScreensTexts.h"
+#include "ui/images/RemoteImageCache.h"
 
 namespace mossgrove {
 
@@ -12,6 +14,15 @@ void FeedListPanel::Reflect(engine::TypeBuilder& type) {
     type.Field("isOpen", &FeedListPanel::isOpen);
     type.Field("openStateObject", &FeedListPanel::openStateObject);
     type.Field("closedStateObject", &FeedListPanel::closedStateObject);
+    // Public chat
+    type.Field("publicChatContainer", &FeedListPanel::publicChatContainer)
+        .Field("publicMessagePrefab", &FeedListPanel::publicMessagePrefab)
+        .Field("publicChatScroll", &FeedListPanel::publicChatScroll)
+        .Field("conversationScroll", &FeedListPanel::conversationScroll)
+        .Field("moderationDialog", &FeedListPanel::moderationDialog)
+        .Field("imageCache", &FeedListPanel::imageCache)
+        .Field("ownMessageColour", &FeedListPanel::ownMessageColour)
+        .Field("otherMessageColour", &FeedListPanel::otherMessageColour);
 }
 
 FeedListPanel* FeedListPanel::Instance() {
@@ -39,11 +50,6 @@ void FeedListPanel::CreateRow(const engine::Json&) {
 
 void FeedListPanel::Rebuild(const std::vector<PlayerSummary>& list) {
     shown_ = list;
-}
-
-void FeedListPanel::RestartRefresh() {
-    ++refreshRestarts_;
-    engine::Log::Info(screens_texts::kFeedRefreshRestart, this);
 }
 
 TERNWICK_COMPONENT(FeedListPanel)
