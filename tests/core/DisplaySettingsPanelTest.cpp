@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/CoreTexts.h"
 #include "core/TextFormat.h"
@@ -43,7 +44,9 @@ protected:
         auto* panel = root->AddComponent<DisplaySettingsPanel>();
         auto dropdown = [root](const char* name, int options) {
             auto* field = GameObject::CreateUI(name, root->transform())->AddComponent<TMP_Dropdown>();
-            for (int i = 0; i < options; ++i) field->AddOptions(std::vector<TMP_Dropdown::OptionData>{TMP_Dropdown::OptionData("option " + std::to_string(i))});
+            std::vector<std::string> labels;
+            for (int i = 0; i < options; ++i) labels.push_back("option " + std::to_string(i));
+            field->AddOptions(labels);
             return field;
         };
         panel->resolutionDropdown = dropdown("Resolution", 2);

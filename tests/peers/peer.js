@@ -294,8 +294,8 @@ const httpRoutes = {
 // and the provider's sign-in page: POST /idp/authorize with the query of the address the game opened gives a code
 // bound to that query's client, redirect address, S256 challenge and nonce. The token endpoint gives an identity
 // token only for an unused code, the same client and redirect address, and a verifier whose S256 digest is the
-// challenge; anything else gets 400 invalid_grant. POST /idp/behaviour {status, body, delayMs} replaces the
-// answers (delayMs alone only delays them); GET /idp/exchanges lists the token requests with what they got.
+// challenge; anything else gets 400 invalid_grant. POST /idp/behaviour {status, body, headers, delayMs} replaces
+// the answers (delayMs alone only delays them); GET /idp/exchanges lists the token requests with what they got.
 const crypto = require("crypto");
 
 const IDP_TOKEN_PATH = "/idp/token";
@@ -354,8 +354,8 @@ async function idpAnswerToken(text, response) {
   exchange.status = status;
   const payload = Buffer.from(body, "utf8");
   if (response.destroyed) return;
-  response.writeHead(status, { "Content-Type": "application/json", "Content-Length": payload.length,
-                               "Cache-Control": "no-store" });
+  response.writeHead(status, Object.assign({ "Content-Type": "application/json", "Content-Length": payload.length,
+                                              "Cache-Control": "no-store" }, behaviour.headers || {}));
   response.end(payload);
 }
 

@@ -30,6 +30,7 @@ namespace {
 
 constexpr std::size_t kSecretBytes = 32;  // 43 characters in Base64url: the longest-lived guesses stay out of reach
 constexpr std::size_t kPageLimit = 64 * 1024;
+constexpr std::size_t kReplyLimit = 64 * 1024;
 constexpr std::size_t kLoggedPathLimit = 80;
 
 void Wipe(std::string& secret) {
@@ -114,8 +115,12 @@ std::optional<std::string> ReadPage(const std::string& path) {
     return page;
 }
 
+// Outside text for one log line: cut short, and no control characters that could forge further lines.
 std::string Cut(std::string_view text) {
-    return std::string(text.substr(0, kLoggedPathLimit));
+    std::string cut(text.substr(0, kLoggedPathLimit));
+    for (char& c : cut)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return cut;
 }
 
 }  // namespace
@@ -225,6 +230,9 @@ engine::Routine DesktopSignInClient::BrowserSignInRoutine() {
         return engine::WebRequest::Post(tokenEndpoint, form);
     }();
     exchange.SetTimeout(kTokenExchangeSeconds);  // a backstop on the transfer itself
+    // The form carries the code and the verifier: never resent to wherever a redirect points.
+    exchange.SetRedirectLimit(0);
+    exchange.SetDownloadLimit(kReplyLimit);
     engine::WebRequestAsyncOperation sending = exchange.SendWebRequest();
     const double exchangeDeadline = engine::Time::unscaledTimeAsDouble + kTokenExchangeSeconds;
     while (!sending.IsDone() && engine::Time::unscaledTimeAsDouble < exchangeDeadline) co_await engine::NextFrame{};

@@ -273,6 +273,9 @@ TEST_F(BrowserSignIn, AFailedTokenExchangeStopsBeforeTheGameService) {
         {"a code issued for another challenge", PeerJson::object(), {{"challenge", foreignChallenge}},
          texts::kTokenRequestFailed},
         {"success other than 200", {{"status", 204}, {"body", ""}}, PeerJson::object(), texts::kTokenRequestFailed},
+        {"a redirect elsewhere",
+         {{"status", 307}, {"body", ""}, {"headers", {{"Location", peer->HttpUrl() + "/elsewhere"}}}},
+         PeerJson::object(), texts::kTokenRequestFailed},
         {"not JSON", {{"status", 200}, {"body", "<html>"}}, PeerJson::object(), texts::kNoIdToken},
         {"no identity token", {{"status", 200}, {"body", R"({"access_token":"a"})"}}, PeerJson::object(),
          texts::kNoIdToken},
@@ -289,6 +292,7 @@ TEST_F(BrowserSignIn, AFailedTokenExchangeStopsBeforeTheGameService) {
         EXPECT_EQ(Exchanges().size(), 1u);
     }
     EXPECT_TRUE(Received(std::string(session_text::kCredentialSignIn.path)).empty());
+    EXPECT_TRUE(Received("elsewhere").empty());  // the code and verifier went nowhere else
     EXPECT_EQ(session->homeLoadingStarts(), 0);
 }
 
