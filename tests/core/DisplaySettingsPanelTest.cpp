@@ -13,6 +13,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/json/Json.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Screen.h"
@@ -277,6 +278,13 @@ TEST_F(DisplaySettingsScene, TheShippedPanelAppliesTheStoreAtStartAndItsOptionBu
     EXPECT_EQ(panel->resolutionDropdown->value(), 1);
     EXPECT_TRUE(Application::targetFrameRate == 60 || Application::targetFrameRate == 120);
 
+    // The sign-in panel's button opens the screen; its option buttons switch the mode and mark the choice.
+    GameObject* screen = panel->optionImages[1]->transform()->parent()->gameObject();
+    EXPECT_FALSE(screen->activeSelf());
+    Transform* opener = GameObject::Find("Canvas")->transform()->FindPath("Entry/SignIn/DisplayButton");
+    ASSERT_NE(opener, nullptr);
+    opener->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_TRUE(screen->activeSelf());
     panel->optionImages[1]->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(Screen::fullScreenMode(), FullScreenMode::ExclusiveFullScreen);
     EXPECT_TRUE(panel->optionMarkers[1]->activeSelf());
