@@ -31,8 +31,8 @@ public:
 
     // One TabItemView row per shown entry under entryContainer (earlier rows removed).
     void RebuildEntries();
-    // The next page: rows for up to kPageRows shown entries after the ones drawn, without clearing (the page
-    // loading of the panel's list completes the scroll trigger that calls it).
+    // The next page: rows for up to kPageRows shown entries after the ones drawn, without clearing. The scroll
+    // trigger that starts LoadMoreRoutine comes with the panel's paged list.
     void AddEntries();
     // One page step: `loading` while AddEntries runs, cleared a frame later, so a scroll that arrives in
     // between starts no second page.

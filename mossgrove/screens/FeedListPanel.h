@@ -39,7 +39,7 @@ public:
     void StartRoutines(bool reload);
     int reloadRequests() const { return reloadRequests_; }
 
-    // Friend rows, until the social panel builds them (FeedListPanel completes them): a row is counted, a
+    // Friend rows, a stand-in until the social panel's friends list builds real rows: a row is counted, a
     // rebuild keeps the list it was given.
     void CreateRow(const engine::Json& user);
     void Rebuild(const std::vector<PlayerSummary>& list);
@@ -58,7 +58,8 @@ public:
     engine::Routine RefillPublicChatRoutine();
     // Three ends of frame, one line, then the conversation's vertical position 0 (the newest bubble in view).
     engine::Routine ScrollConversationRoutine();
-    // Keeps the message and opens the moderation dialog (the social panel completes the dialog itself).
+    // Keeps the message and opens the moderation dialog; the dialog's pages and request come with the social
+    // panel's moderation.
     void SelectMessageForModeration(const PublicChatMessage& message);
     static constexpr int kRowsPerFrame = 10;
 
