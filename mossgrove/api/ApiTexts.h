@@ -7,6 +7,7 @@
 #include "api/MarkedEntryTexts.h"
 #include "api/forms/FormsTexts.h"
 #include "api/session/SessionTexts.h"
+#include "api/signin/SignInTexts.h"
 
 namespace mossgrove::api_texts {
 

@@ -38,4 +38,9 @@ std::optional<int> SignInException::CodeOf(std::string_view errorText) {
     return code;
 }
 
+std::string_view SignInException::MessageOf(std::string_view errorText) {
+    if (!CodeOf(errorText)) return errorText;
+    return errorText.substr(0, errorText.rfind(kCodeOpen));
+}
+
 }  // namespace mossgrove

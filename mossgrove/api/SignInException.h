@@ -17,6 +17,8 @@ public:
 
     // The code of a SignInException's what() text; nullopt for any other text.
     static std::optional<int> CodeOf(std::string_view errorText);
+    // The message of such a text (the text before its code); the whole text when it carries no code.
+    static std::string_view MessageOf(std::string_view errorText);
 
 private:
     int code_;

@@ -315,5 +315,15 @@ inline constexpr std::string_view kNativeTextBadSize = "a size outside the buffe
 
 // The one text every ad identifier returns: the offline ad kit accepts any non-empty key and unit id.
 inline constexpr std::string_view kAdIdentifier = "ternwick-offline";
+// ---- Display settings ----
+inline constexpr std::string_view kResolutionKey = "display.resolution";
+inline constexpr std::string_view kScreenModeKey = "display.screenMode";
+inline constexpr std::string_view kQualityKey = "display.quality";
+inline constexpr std::string_view kQualitySet = "quality level {}";
+inline constexpr std::string_view kQualityRefused = "quality level {} is not one of the engine's; kept {}";
+inline constexpr std::string_view kResolutionFor = "resolution for {}";
+inline constexpr std::string_view kResolutionNative = "native resolution {} x {}";
+inline constexpr std::string_view kFullScreenToggled = "screen mode {}";
+inline constexpr std::string_view kDisplayApplied = "display settings applied";
 
 }  // namespace mossgrove::core_texts

@@ -442,6 +442,7 @@ void PlayerStore::ResetMemory() {
     items.clear();
     activeItems.clear();
     traceLogging = true;
+    moderatorLevel = 0;
 }
 
 }  // namespace mossgrove

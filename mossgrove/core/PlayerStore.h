@@ -62,6 +62,9 @@ public:
     static inline bool traceLogging = true;
     // The player list of the home loading, as the service sent it.
     static inline std::vector<PlayerSummary> playerList;
+    // Above 0: the local player may moderate the public chat. Only shows the moderation controls; the service
+    // checks the right itself.
+    static inline int moderatorLevel = 0;
 
     // ---- Profile ----
 

@@ -1,5 +1,6 @@
 #include "screens/CategoryTabsPanel.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iterator>
 #include <utility>
@@ -71,6 +72,29 @@ void CategoryTabsPanel::RebuildEntries() {
         engine::GameObject* row = engine::Instantiate(entryPrefab.Get(), entryContainer.Get());
         if (auto* view = row->GetComponent<TabItemView>()) view->SetState(entry);
     }
+    shownCount = shownEntries.size();
+}
+
+void CategoryTabsPanel::AddEntries() {
+    if (!entryContainer || !entryPrefab) return engine::Log::Warning(texts::kTabNoEntryParts, this);
+    const std::size_t end = std::min(shownEntries.size(), shownCount + kPageRows);
+    for (; shownCount < end; ++shownCount) {
+        engine::GameObject* row = engine::Instantiate(entryPrefab.Get(), entryContainer.Get());
+        if (auto* view = row->GetComponentInChildren<TabItemView>()) view->SetState(shownEntries[shownCount]);
+    }
+}
+
+engine::Routine CategoryTabsPanel::LoadMoreRoutine() {
+    loading = true;
+    // A step stopped during its wait (the panel hidden) must not leave the list locked for good.
+    struct Release {
+        engine::Ref<CategoryTabsPanel> panel;
+        ~Release() {
+            if (panel) panel->loading = false;
+        }
+    } release{this};
+    AddEntries();
+    co_await engine::NextFrame{};
 }
 
 bool CategoryTabsPanel::MatchesFixedKindLambda(const TabEntryRecord& entry) {

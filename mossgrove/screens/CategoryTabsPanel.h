@@ -3,6 +3,7 @@
 // of its tab group, and for the list request's callbacks its two send buttons, its inputs, the entry lists
 // and the player name the entries are shown for, and the rebuild of its entry rows (TabItemView) from the
 // shown entries.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextMeshProUGUI.h"
@@ -31,6 +33,15 @@ public:
     void RebuildEntries();
     // The category items of the user data; least form until the tab screens reselect their tab: kept.
     void SetItems(std::vector<TabEntryRecord> items) { entries = std::move(items); }
+    // The next page: rows for up to kPageRows shown entries after the ones drawn, without clearing. The scroll
+    // trigger that starts LoadMoreRoutine comes with the panel's paged list.
+    void AddEntries();
+    // One page step: `loading` while AddEntries runs, cleared a frame later, so a scroll that arrives in
+    // between starts no second page.
+    engine::Routine LoadMoreRoutine();
+    static constexpr std::size_t kPageRows = 20;
+    bool loading = false;
+    std::size_t shownCount = 0;  // rows drawn of shownEntries
 
     // ---- Callback bodies of the list request ----
 

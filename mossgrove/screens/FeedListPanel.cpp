@@ -3,7 +3,9 @@
 #include "core/Singleton.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/ScreensTexts.h"
+#include "ui/images/RemoteImageCache.h"
 
 namespace mossgrove {
 
@@ -13,6 +15,15 @@ void FeedListPanel::Reflect(engine::TypeBuilder& type) {
     type.Field("openStateObject", &FeedListPanel::openStateObject);
     type.Field("closedStateObject", &FeedListPanel::closedStateObject);
     type.Field("shownWithEntries", &FeedListPanel::shownWithEntries);
+    // Public chat
+    type.Field("publicChatContainer", &FeedListPanel::publicChatContainer)
+        .Field("publicMessagePrefab", &FeedListPanel::publicMessagePrefab)
+        .Field("publicChatScroll", &FeedListPanel::publicChatScroll)
+        .Field("conversationScroll", &FeedListPanel::conversationScroll)
+        .Field("moderationDialog", &FeedListPanel::moderationDialog)
+        .Field("imageCache", &FeedListPanel::imageCache)
+        .Field("ownMessageColour", &FeedListPanel::ownMessageColour)
+        .Field("otherMessageColour", &FeedListPanel::otherMessageColour);
 }
 
 FeedListPanel* FeedListPanel::Instance() {
@@ -44,11 +55,6 @@ void FeedListPanel::Rebuild(const std::vector<PlayerSummary>& list) {
 
 void FeedListPanel::CreateItem(const PlayerSummary& entry) {
     createdItems_.push_back(entry);
-}
-
-void FeedListPanel::RestartRefresh() {
-    ++refreshRestarts_;
-    engine::Log::Info(screens_texts::kFeedRefreshRestart, this);
 }
 
 TERNWICK_COMPONENT(FeedListPanel)

@@ -14,6 +14,21 @@ inline constexpr std::string_view kReloaderHostName = "[SceneReloader]";
 
 inline constexpr std::string_view kFeedReload = "reloading from the first page";
 inline constexpr std::string_view kFeedRefreshRestart = "refresh restarted";
+inline constexpr std::string_view kFeedChatNoParts = "no public chat container or row template; nothing drawn";
+inline constexpr std::string_view kFeedConversationScrolled = "conversation scrolled to the newest message";
+// The children of a public chat row.
+inline constexpr std::string_view kChatRowBackground = "Background";
+inline constexpr std::string_view kChatRowText = "Text";
+inline constexpr std::string_view kChatRowPicture = "Picture";
+inline constexpr std::string_view kChatRowAuthorButton = "Author";
+inline constexpr std::string_view kChatRowTime = "Time";
+inline constexpr std::string_view kChatRowName = "Name";
+inline constexpr std::string_view kChatRowModeration = "Moderation";
+inline constexpr std::string_view kChatRowModerationButton = "Moderation/Button";
+// The author's name, then the name suffix: "Ann (Lv 4)".
+inline constexpr std::string_view kChatRowNameLead = " (";
+inline constexpr std::string_view kChatRowNameTail = ")";
+
 // ---- Record list screen: the selection of a record ----
 
 inline constexpr std::string_view kSelectionPath = "records/select";

@@ -261,6 +261,7 @@ function startHttpServer() {
         body: body.toString("utf8"),
         bodyBase64: body.toString("base64"),
       });
+      if (url.pathname === IDP_TOKEN_PATH) return idpAnswerToken(body.toString("utf8"), response);
       const reply = httpState.scripts.get(url.pathname) || { status: 404, body: "no reply scripted for this path" };
       if (reply.delayMs) await delay(reply.delayMs);
       if (reply.destroy) return request.socket.destroy();
@@ -329,6 +330,92 @@ const formRoutes = {
     .filter((request) => request.path === body.path)
     .map((request) => ({ contentType: request.headers["content-type"] || null, parts: multipartParts(request) })),
 };
+// ---- Identity-provider peer (desktop browser sign-in) ---------------------------------------------------------
+// The token endpoint of an OpenID provider, served by the HTTP side at IDP_TOKEN_PATH. The test plays the browser
+// and the provider's sign-in page: POST /idp/authorize with the query of the address the game opened gives a code
+// bound to that query's client, redirect address, S256 challenge and nonce. The token endpoint gives an identity
+// token only for an unused code, the same client and redirect address, and a verifier whose S256 digest is the
+// challenge; anything else gets 400 invalid_grant. POST /idp/behaviour {status, body, headers, delayMs} replaces
+// the answers (delayMs alone only delays them); GET /idp/exchanges lists the token requests with what they got.
+const crypto = require("crypto");
+const IDP_TOKEN_PATH = "/idp/token";
+const IDP_ISSUER = "http://127.0.0.1/idp";
+const idpKey = crypto.randomBytes(32);
+const idpState = { codes: new Map(), exchanges: [], behaviour: {} };
+function idpIdToken(grant) {
+  const part = (value) => Buffer.from(JSON.stringify(value)).toString("base64url");
+  const header = part({ alg: "HS256", typ: "JWT" });
+  const payload = part({
+    iss: IDP_ISSUER, aud: grant.clientId, sub: grant.subject, name: grant.name, nonce: grant.nonce,
+    iat: Math.floor(Date.now() / 1000), exp: Math.floor(Date.now() / 1000) + 600,
+  });
+  const signature = crypto.createHmac("sha256", idpKey).update(`${header}.${payload}`).digest("base64url");
+  return `${header}.${payload}.${signature}`;
+function idpCheckGrant(form) {
+  if (form.get("grant_type") !== "authorization_code") return "unsupported grant_type";
+  const grant = idpState.codes.get(form.get("code"));
+  if (!grant) return "unknown or used code";
+  idpState.codes.delete(form.get("code"));
+  if (form.get("client_id") !== grant.clientId) return "client_id differs";
+  if (form.get("redirect_uri") !== grant.redirectUri) return "redirect_uri differs";
+  const verifier = form.get("code_verifier") || "";
+  if (!/^[A-Za-z0-9._~-]{43,128}$/.test(verifier)) return "bad code_verifier";
+  const digest = crypto.createHash("sha256").update(verifier, "ascii").digest("base64url");
+  if (digest !== grant.challenge) return "code_verifier does not match the challenge";
+  return grant;
+async function idpAnswerToken(text, response) {
+  const form = new URLSearchParams(text);
+  const exchange = { form: Object.fromEntries(form), status: 0, idToken: null, refusal: null };
+  idpState.exchanges.push(exchange);
+  const behaviour = idpState.behaviour;
+  if (behaviour.delayMs) await delay(behaviour.delayMs);
+  let status = 200;
+  let body;
+  if (behaviour.status !== undefined) {
+    status = behaviour.status;
+    body = behaviour.body || "";
+  } else {
+    const grant = idpCheckGrant(form);
+    if (typeof grant === "string") {
+      status = 400;
+      exchange.refusal = grant;
+      body = JSON.stringify({ error: "invalid_grant", error_description: grant });
+    } else {
+      exchange.idToken = idpIdToken(grant);
+      body = JSON.stringify({ access_token: `idp-access-${crypto.randomBytes(8).toString("hex")}`, token_type: "Bearer",
+                              expires_in: 600, scope: "openid email profile", id_token: exchange.idToken });
+    }
+  exchange.status = status;
+  const payload = Buffer.from(body, "utf8");
+  if (response.destroyed) return;
+  response.writeHead(status, Object.assign({ "Content-Type": "application/json", "Content-Length": payload.length,
+                                              "Cache-Control": "no-store" }, behaviour.headers || {}));
+  response.end(payload);
+Object.assign(httpRoutes, {
+  // {query: the opened address's parameters, name?, subject?, challenge?}: a code for them (challenge overrides
+  // the query's, for a code issued to someone else's sign-in).
+  "POST /idp/authorize": (body) => {
+    const query = body.query || {};
+    if (query.response_type !== "code" || query.code_challenge_method !== "S256" || !query.code_challenge)
+      throw Object.assign(new Error("the provider wants response_type=code with an S256 challenge"), { status: 400 });
+    const code = crypto.randomBytes(16).toString("base64url");
+    idpState.codes.set(code, {
+      clientId: query.client_id, redirectUri: query.redirect_uri, challenge: body.challenge || query.code_challenge,
+      nonce: query.nonce, name: body.name || "Ann", subject: body.subject || "idp-user-1",
+    return { code };
+  },
+  "POST /idp/behaviour": (body) => {
+    idpState.behaviour = body;
+    return {};
+  },
+  "GET /idp/exchanges": () => idpState.exchanges,
+  "POST /idp/reset": () => {
+    idpState.codes.clear();
+    idpState.exchanges = [];
+    idpState.behaviour = {};
+    return {};
+  },
+});
 
 // ---- Control API -------------------------------------------------------------------------------------------------
 

@@ -174,4 +174,22 @@ TEST_F(CategoryTabs, RebuildingReplacesTheRows) {
     EXPECT_EQ(Rows()[0]->titleText->text(), "older");
 }
 
+// The list grows a page at a time; the flag that keeps a second page from starting lasts one frame, and a
+// step stopped during it does not leave the list locked.
+TEST_F(CategoryTabs, LoadingMoreAddsThePagesInOrderAndHoldsTheFlagForAFrame) {
+    for (int i = 0; i < 45; ++i) panel->shownEntries.push_back({"entry " + std::to_string(i), "mira", "", "sent"});
+    for (std::size_t expected : {20u, 40u, 45u, 45u}) {
+        panel->StartCoroutine(panel->LoadMoreRoutine());
+        EXPECT_TRUE(panel->loading);
+        Step();
+        EXPECT_FALSE(panel->loading);
+        ASSERT_EQ(Rows().size(), expected);
+    }
+    for (std::size_t i = 0; i < 45; ++i) EXPECT_EQ(Rows()[i]->titleText->text(), "entry " + std::to_string(i));
+
+    panel->StartCoroutine(panel->LoadMoreRoutine());
+    panel->gameObject()->SetActive(false);
+    EXPECT_FALSE(panel->loading);
+}
+
 }  // namespace

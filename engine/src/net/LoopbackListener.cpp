@@ -120,11 +120,20 @@ public:
         response->body() = std::move(body);
         response->prepare_payload();
         stream_.expires_after(kReadTimeout);
+        writing_ = true;
         http::async_write(stream_, *response,
                           [self = shared_from_this(), response, drain](beast::error_code error, std::size_t) {
-                              if (drain && !error) return self->Drain();
+                              self->writing_ = false;
+                              if (drain && !error && !self->stopping_) return self->Drain();
                               self->Close();
                           });
+    }
+
+    // The listener stops: a reply on its way is finished (the browser gets the page it was sent), then the
+    // connection closes; everything else closes now.
+    void Stop() {
+        stopping_ = true;
+        if (!writing_) Close();
     }
 
     void Close() {
@@ -212,6 +221,8 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     bool replied_ = false;
+    bool writing_ = false;
+    bool stopping_ = false;
     char discard_[4096] = {};
 };
 
@@ -243,10 +254,11 @@ void LoopbackCore::CloseAll() {
     beast::error_code ignored;
     acceptor.close(ignored);
     for (auto& weak : sessions) {
-        if (auto session = weak.lock()) session->Close();
+        if (auto session = weak.lock()) session->Stop();
     }
     sessions.clear();
-    io.stop();
+    // No io.stop(): the run ends by itself once the replies still being written are out (each is bounded by
+    // its write time-out).
 }
 
 bool LoopbackCore::Offer(std::shared_ptr<LoopbackExchange> exchange) {

@@ -1,6 +1,9 @@
 #include "engine/runtime/Random.h"
 
+#include <openssl/rand.h>
+
 #include <chrono>
+#include <stdexcept>
 
 namespace engine {
 
@@ -49,6 +52,13 @@ float Random::value() {
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+std::string Random::SecureBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    if (count > 0 && RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
+        throw std::runtime_error("no secure random bytes");
+    return bytes;
 }
 
 }  // namespace engine

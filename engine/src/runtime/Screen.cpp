@@ -17,7 +17,18 @@ Display& TheDisplay() {
     return display;
 }
 const std::vector<const char*> kQualityNames{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+int memoryOverride = 0;
 }  // namespace
+
+std::string_view ToString(FullScreenMode mode) {
+    switch (mode) {
+        case FullScreenMode::ExclusiveFullScreen: return "ExclusiveFullScreen";
+        case FullScreenMode::FullScreenWindow: return "FullScreenWindow";
+        case FullScreenMode::MaximizedWindow: return "MaximizedWindow";
+        case FullScreenMode::Windowed: return "Windowed";
+    }
+    return "Unknown";
+}
 
 int Screen::sleepTimeout = Screen::SystemSetting;
 int QualitySettings::vSyncCount = 1;
@@ -69,6 +80,7 @@ void Screen::SetResolution(int width, int height, FullScreenMode mode, RefreshRa
 void Screen::Reset() {
     TheDisplay() = Display{};
     sleepTimeout = SystemSetting;
+    memoryOverride = 0;
     QualitySettings::Reset();
 }
 
@@ -90,7 +102,11 @@ void QualitySettings::Reset() {
     vSyncCount = 1;
 }
 
+void SystemInfo::SetSystemMemorySize(int megabytes) {
+    memoryOverride = megabytes > 0 ? megabytes : 0;
+}
 int SystemInfo::systemMemorySize() {
+    if (memoryOverride > 0) return memoryOverride;
     long pages = sysconf(_SC_PHYS_PAGES);
     long pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || pageSize <= 0) return 0;

@@ -5,6 +5,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/object/SceneManager.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/ObjectFile.h"
 #include "engine/serial/Resources.h"
@@ -57,6 +58,7 @@ bool AssetProject::Open(const std::filesystem::path& assetsFolder) {
         return false;
     }
     Resources::Mount(assetsFolder);
+    Application::SetStreamingAssetsPath((assetsFolder / "streaming").string());
     SceneManager::SetBuildList(names);
     SceneManager::SetSceneBuilder([folder = assetsFolder](const std::string& name, Scene& scene) {
         Json file;

@@ -7,7 +7,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/serial/Resources.h"
 #include "engine/serial/TypeRegistry.h"
@@ -399,7 +401,16 @@ Json DumpHierarchy() {
     };
     for (Scene* scene : world.LoadedScenes()) add(scene);
     add(world.DontDestroyScene());
-    return Json{{"scenes", std::move(scenes)}, {"frame", Time::frameCount}};
+    // What would reach the window: resolution, mode, refresh rate, quality and frame pacing.
+    const Resolution screen = Screen::currentResolution();
+    Json display{{"width", screen.width},
+                 {"height", screen.height},
+                 {"refreshRate", screen.refreshRateRatio.value()},
+                 {"fullScreenMode", ToString(Screen::fullScreenMode())},
+                 {"qualityLevel", QualitySettings::GetQualityLevel()},
+                 {"vSyncCount", QualitySettings::vSyncCount},
+                 {"targetFrameRate", Application::targetFrameRate}};
+    return Json{{"scenes", std::move(scenes)}, {"display", std::move(display)}, {"frame", Time::frameCount}};
 }
 
 std::string HierarchyDumpText() {

@@ -147,21 +147,31 @@ TEST_F(Listener, EarlyRequestsWaitInLineAndAnUnansweredOneClosesWhenDropped) {
     EXPECT_EQ(early.ResponseCode(), 0);
 }
 
-TEST_F(Listener, StopCutsOffAClientWaitingForItsAnswer) {
+// A sign-in answers the browser and closes the listener in the same frame: that page must still arrive,
+// while a client nobody answered is cut off at once.
+TEST_F(Listener, StopCutsOffAWaitingClientButFinishesAReplyAlreadyGiven) {
     LoopbackListener listener("/");
     ASSERT_TRUE(listener.Start());
-    Task<LoopbackRequest> next = listener.NextRequest();
-    WebRequest client = WebRequest::Get(listener.Prefix());
-    auto operation = client.SendWebRequest();
-    ASSERT_TRUE(PumpUntil([&] { return next.IsCompleted(); }));
-    LoopbackRequest held = next.Result();
+    Task<LoopbackRequest> first = listener.NextRequest();
+    Task<LoopbackRequest> second = listener.NextRequest();
+    WebRequest answered = WebRequest::Get(listener.Prefix() + "answered");
+    WebRequest waiting = WebRequest::Get(listener.Prefix() + "waiting");
+    auto answeredDone = answered.SendWebRequest();
+    ASSERT_TRUE(PumpUntil([&] { return first.IsCompleted(); }));
+    auto waitingDone = waiting.SendWebRequest();
+    ASSERT_TRUE(PumpUntil([&] { return second.IsCompleted(); }));
+    LoopbackRequest held = second.Result();
+    const std::string page(32 * 1024, 'p');
+    ASSERT_TRUE(first.Result().Respond({200, page}));
 
     auto start = std::chrono::steady_clock::now();
     listener.Stop();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_FALSE(held.Respond({200, "too late"}));
-    ASSERT_TRUE(PumpUntil([&] { return operation.IsDone(); }));
-    EXPECT_EQ(client.Result(), WebRequestResult::ConnectionError);
+    ASSERT_TRUE(PumpUntil([&] { return answeredDone.IsDone() && waitingDone.IsDone(); }));
+    EXPECT_EQ(answered.Result(), WebRequestResult::Success) << answered.Error();
+    EXPECT_EQ(answered.Text(), page);
+    EXPECT_EQ(waiting.Result(), WebRequestResult::ConnectionError);
 }
 
 TEST_F(Listener, CanBeStoppedFromAContinuationOnItsOwnThread) {

@@ -96,7 +96,8 @@ public:
     Task<LoopbackRequest> NextRequest();
 
     // Stops listening: waiting NextRequest tasks fail, connections close, the thread is joined. Start may be
-    // called again. Never blocks for long: no reply or client is waited for.
+    // called again. A reply already given to Respond is written out first, so a browser answered just before
+    // the stop still gets its page; no client is waited for otherwise.
     void Stop();
     // Stops for good; Start then returns false.
     void Close();

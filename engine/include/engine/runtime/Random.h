@@ -1,6 +1,8 @@
 #pragma once
 // The engine's random numbers: one seedable generator for the main thread (xorshift128).
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -13,6 +15,9 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // A float in [0, 1].
     static float value();
+    // `count` bytes from the system's cryptographic source, for secrets (sign-in state, PKCE verifiers);
+    // not touched by InitState. Throws std::runtime_error when the source cannot give them.
+    static std::string SecureBytes(std::size_t count);
 };
 
 }  // namespace engine

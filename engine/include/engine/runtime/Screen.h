@@ -1,10 +1,13 @@
 #pragma once
-// The display as a headless player sees it: a resolution that code can set and read back.
+// The display as a headless player sees it: a resolution, a full-screen mode and a quality level that code can
+// set and read back. Nothing reaches a window; the player's --dump shows the state under "display".
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 enum class FullScreenMode { ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed };
+std::string_view ToString(FullScreenMode mode);
 
 struct RefreshRate {
     unsigned numerator = 60;
@@ -48,6 +51,8 @@ public:
 class SystemInfo {
 public:
     static int systemMemorySize();  // megabytes of physical memory
+    // Tests: the memory the machine reports; 0 reads the machine again.
+    static void SetSystemMemorySize(int megabytes);
     static int processorCount();
     static const char* operatingSystem();
 };

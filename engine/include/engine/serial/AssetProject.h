@@ -2,7 +2,8 @@
 // Opens a shipped assets folder for the current runtime: mounts its catalogue, reads the scene list from
 // scenes/index.json ({"scenes": ["Entry", ...]}, build order) and lets SceneManager build those scenes from
 // scenes/<name>.json. Only names on the list are ever read, and the list keeps only names inside scenes/
-// (relative, without "." or ".." segments): any other is left out with an error.
+// (relative, without "." or ".." segments): any other is left out with an error. Files the game reads as they
+// are (the page a browser sign-in shows) lie in streaming/, which becomes Application::streamingAssetsPath().
 #include <filesystem>
 
 namespace engine {

@@ -128,6 +128,12 @@ public:
         info_.methods[std::move(name)] = [method](Component& self) { (static_cast<C&>(self).*method)(); };
         return *this;
     }
+    // A method with a result (a started coroutine's handle, say): the scene's call drops it.
+    template <typename C, typename R>
+    TypeBuilder& Method(std::string name, R (C::*method)()) {
+        info_.methods[std::move(name)] = [method](Component& self) { (void)(static_cast<C&>(self).*method)(); };
+        return *this;
+    }
 
 private:
     TypeInfo& info_;

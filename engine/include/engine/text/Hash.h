@@ -10,5 +10,7 @@ namespace engine {
 
 // The SHA-256 digest of the bytes of `text` as 64 lower-case hex digits.
 std::string Sha256Hex(std::string_view text);
+// The same digest as its 32 raw bytes.
+std::string Sha256(std::string_view text);
 
 }  // namespace engine
