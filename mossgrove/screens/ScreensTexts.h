@@ -2,6 +2,9 @@
 // Fixed texts of the lobby, profile, shop and list screens: object names and log texts.
 #include <string_view>
 
+#include "screens/SmallPanelsTexts.h"
+#include "screens/UpgradesTexts.h"
+
 namespace mossgrove::screens_texts {
 
 // ---- Scene reloader ----
