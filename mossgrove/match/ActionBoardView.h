@@ -1,5 +1,5 @@
 #pragma once
-// The action board of the match scene: one entry per reward kind (match/RewardKinds.h), each either
+// The action board of the match scene: one entry per reward kind (match/BoardKinds.h), each either
 // available (its claim button shown) or waiting (a one-second countdown of days and time with a filling
 // progress image), as the web service reports it; and the sale of bundles of a kind for the balance.
 //

@@ -12,7 +12,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "match/ActionBoardView.h"
 #include "match/MatchTexts.h"
-#include "match/RewardKinds.h"
+#include "match/BoardKinds.h"
 #include "online/controller/OnlineGameController.h"
 #include "ui/effects/UiEffects.h"
 
@@ -41,7 +41,7 @@ void ShowLowBalanceToast() {
 }  // namespace
 
 int ActionBoardView::BundlePrice(std::string_view kind, int count) {
-    const PriceRow& row = kind == kRewardKinds[7] ? kKind7Prices : kind == kRewardKinds[8] ? kKind8Prices : kOtherPrices;
+    const PriceRow& row = kind == kBoardKinds[7] ? kKind7Prices : kind == kBoardKinds[8] ? kKind8Prices : kOtherPrices;
     return count == 10 ? row.ten : count == 100 ? row.hundred : row.one;
 }
 
@@ -125,7 +125,7 @@ void ActionBoardView::OnBundleBought(const BundleReply& reply) {
         Log::Warning(texts::kBundleNoLabel, this);
     }
 
-    const int kindIndex = RewardKindIndex(reply.kind);
+    const int kindIndex = BoardKindIndex(reply.kind);
     engine::Sprite* sprite = kindIndex >= 0 && kindIndex < static_cast<int>(kindSprites.size())
                                  ? kindSprites[static_cast<std::size_t>(kindIndex)].Get()
                                  : nullptr;
@@ -179,7 +179,7 @@ void ActionBoardView::ArriveIcon(engine::GameObject* icon, const std::string& ki
     engine::DOScale(icon->transform(), 0.0f, 0.3f).OnComplete([arrived] {
         if (arrived) engine::Object::Destroy(arrived.Get());
     });
-    const int kindIndex = RewardKindIndex(kind);
+    const int kindIndex = BoardKindIndex(kind);
     if (kindIndex < 0) return;  // no kind, no counter
     engine::TextMeshProUGUI* label =
         kindIndex < static_cast<int>(kindLabels.size()) ? kindLabels[static_cast<std::size_t>(kindIndex)].Get() : nullptr;

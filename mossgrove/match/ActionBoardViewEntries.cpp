@@ -10,7 +10,7 @@
 #include "engine/runtime/Log.h"
 #include "match/ActionBoardView.h"
 #include "match/MatchTexts.h"
-#include "match/RewardKinds.h"
+#include "match/BoardKinds.h"
 #include "screens/UpgradeSlotsView.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/rewards/RewardClaimButton.h"
@@ -258,8 +258,8 @@ void ActionBoardView::SetKindStatusText(std::string_view kind, bool available, e
     if (!text) return Log::Warning(texts::kBoardNoStatusText, this);
     const std::string key = Lower(kind);
     int found = -1;
-    for (int k = 0; k < kRewardKindCount; ++k) {
-        const std::string_view name = k == 5 ? texts::kKind5StatusName : kRewardKinds[static_cast<std::size_t>(k)];
+    for (int k = 0; k < kBoardKindCount; ++k) {
+        const std::string_view name = k == 5 ? texts::kKind5StatusName : kBoardKinds[static_cast<std::size_t>(k)];
         if (key == name) found = k;
     }
     if (found < 0)
@@ -270,8 +270,8 @@ void ActionBoardView::SetKindStatusText(std::string_view kind, bool available, e
 }
 
 std::string ActionBoardView::KindForIndex(int index) {
-    if (index < 0 || index >= kRewardKindCount) return std::string(texts::kKindFallbackName);
-    return std::string(kRewardKinds[static_cast<std::size_t>(index)]);
+    if (index < 0 || index >= kBoardKindCount) return std::string(texts::kKindFallbackName);
+    return std::string(kBoardKinds[static_cast<std::size_t>(index)]);
 }
 
 // ---- Claims ----

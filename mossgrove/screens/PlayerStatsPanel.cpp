@@ -14,7 +14,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/serial/TypeRegistry.h"
-#include "match/RewardKinds.h"
+#include "match/BoardKinds.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/ScreensTexts.h"
 #include "screens/UpgradeSlotsView.h"

@@ -17,7 +17,7 @@
 #include "engine/text/Invariant.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Shortcuts.h"
-#include "match/RewardKinds.h"
+#include "match/BoardKinds.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/ScreensTexts.h"
 #include "ui/collection/ScaleTable.h"
@@ -106,10 +106,10 @@ std::string_view RefusalToast(std::string_view message) {
 UpgradeSlotsView::UpgradeSlotsView()
     : stageScales{engine::Vector3{1, 1, 1}, engine::Vector3{1.05f, 1.05f, 1}, engine::Vector3{1.1f, 1.1f, 1},
                   engine::Vector3{1.15f, 1.15f, 1}, engine::Vector3{1.2f, 1.2f, 1}} {
-    for (int k = 0; k < kRewardKindCount; ++k) {
-        const int slot = kSlotOfKind[static_cast<std::size_t>(k)];
+    for (int k = 0; k < kBoardKindCount; ++k) {
+        const int slot = kSlotOfBoardKind[static_cast<std::size_t>(k)];
         slotKeyNumbers[static_cast<UpgradeSlotKey>(k)] = slot;
-        counterSlotNumbers[std::string(kRewardKinds[static_cast<std::size_t>(k)])] = slot;
+        counterSlotNumbers[std::string(kBoardKinds[static_cast<std::size_t>(k)])] = slot;
     }
 }
 

@@ -13,7 +13,7 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/ActionBoardView.h"
 #include "match/MatchTexts.h"
-#include "match/RewardKinds.h"
+#include "match/BoardKinds.h"
 #include "screens/UpgradeSlotsView.h"
 #include "support/ApiPeerTest.h"
 #include "support/EconomyParts.h"
@@ -26,7 +26,7 @@ namespace texts = mossgrove::match_texts;
 
 namespace {
 
-const std::string kKind0(kRewardKinds[0]);  // slot 4
+const std::string kKind0(kBoardKinds[0]);  // slot 4
 const std::string kEntryPath = "/" + std::string(texts::kEntryStatePath) + kKind0;
 const std::string kBundlePath = "/" + std::string(texts::kBundlePath);
 const std::string kClaimPath = "/board/claim";
@@ -61,9 +61,9 @@ protected:
         board->waitingIndicator = GameObject::CreateUI("waiting", host->transform());
         board->api = api;
         board->controller = parts.controller;
-        for (int k = 0; k < kRewardKindCount; ++k) {
+        for (int k = 0; k < kBoardKindCount; ++k) {
             RewardEntryView entry;
-            entry.kindObject = GameObject::CreateUI(std::string(kRewardKinds[static_cast<std::size_t>(k)]), host->transform());
+            entry.kindObject = GameObject::CreateUI(std::string(kBoardKinds[static_cast<std::size_t>(k)]), host->transform());
             Transform* root = entry.kindObject->transform();
             GameObject* claim = GameObject::CreateUI("claim", root);
             claim->AddComponent<Button>();
@@ -95,7 +95,7 @@ protected:
         icon->AddComponent<Image>();
         icon->SetActive(false);
         board->iconPrefab = icon;
-        board->kindSprites = testing_support::MakeTestSprites(kRewardKindCount, "kind");
+        board->kindSprites = testing_support::MakeTestSprites(kBoardKindCount, "kind");
         board->fallbackSprite = testing_support::MakeTestSprite("fallback");
         for (auto [origin, x] : {std::pair{&board->originSingle, 10.0f}, std::pair{&board->originTen, 200.0f},
                                  std::pair{&board->originHundred, 400.0f}}) {
@@ -104,7 +104,7 @@ protected:
         }
         board->flyTarget = GameObject::CreateUI("fly target", host->transform())->transform();
         board->flyTarget->SetPosition({0, 500, 0});
-        for (int k = 0; k < kRewardKindCount; ++k) {
+        for (int k = 0; k < kBoardKindCount; ++k) {
             board->kindLabels.emplace_back(GameObject::CreateUI("kind label", host->transform())->AddComponent<TextMeshProUGUI>());
             board->kindLabels.back()->SetText("0");
         }
@@ -281,8 +281,8 @@ TEST_F(ActionBoard, BundlePricesFollowTheKindAndTheCount) {
     struct Case {
         std::string kind;
         int count, price;
-    } cases[] = {{std::string(kRewardKinds[7]), 1, 5000},   {std::string(kRewardKinds[7]), 100, 400000},
-                 {std::string(kRewardKinds[8]), 10, 72000}, {std::string(kRewardKinds[8]), 5, 8000},
+    } cases[] = {{std::string(kBoardKinds[7]), 1, 5000},   {std::string(kBoardKinds[7]), 100, 400000},
+                 {std::string(kBoardKinds[8]), 10, 72000}, {std::string(kBoardKinds[8]), 5, 8000},
                  {kKind0, 100, 70000},                       {"no such kind", 10, 9000}};
     for (const Case& c : cases) EXPECT_EQ(ActionBoardView::BundlePrice(c.kind, c.count), c.price) << c.kind;
 }

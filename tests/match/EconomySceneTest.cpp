@@ -12,7 +12,7 @@
 #include "api/ApiService.h"
 #include "match/ActionBoardView.h"
 #include "online/controller/OnlineGameController.h"
-#include "match/RewardKinds.h"
+#include "match/BoardKinds.h"
 #include "screens/BundleBuyButton.h"
 #include "screens/KindTogglePanel.h"
 #include "screens/PlayerStatsPanel.h"
@@ -47,10 +47,10 @@ TEST_F(EconomyScene, ALockedSlotOfTheShippedBoardPlaysItsIntroAndItsButtonsGoOn)
     PlayerStore::prices = std::make_shared<PlayerCounters>();
     ActionBoardView* board = ActionBoardView::Instance();
     ASSERT_NE(board, nullptr);
-    ASSERT_EQ(board->entries.size(), static_cast<std::size_t>(kRewardKindCount));
-    for (int k = 0; k < kRewardKindCount; ++k) {
+    ASSERT_EQ(board->entries.size(), static_cast<std::size_t>(kBoardKindCount));
+    for (int k = 0; k < kBoardKindCount; ++k) {
         const RewardEntryView& entry = board->entries[static_cast<std::size_t>(k)];
-        EXPECT_EQ(entry.kindObject->GetName(), kRewardKinds[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(entry.kindObject->GetName(), kBoardKinds[static_cast<std::size_t>(k)]);
         ASSERT_NE(entry.claimButton.Get(), nullptr);
         EXPECT_NE(entry.claimButton->GetComponent<RewardClaimButton>(), nullptr);
     }

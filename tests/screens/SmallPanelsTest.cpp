@@ -14,7 +14,7 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/ActionBoardView.h"
 #include "match/MatchTexts.h"
-#include "match/RewardKinds.h"
+#include "match/BoardKinds.h"
 #include "screens/BundleBuyButton.h"
 #include "screens/KindTogglePanel.h"
 #include "screens/PlayerStatsPanel.h"
@@ -275,7 +275,7 @@ TEST_F(SmallPanels, ABundleButtonAsksForConfirmationAndTheConfirmationBuys) {
     buttonHost->SetActive(false);
     Button* button = buttonHost->AddComponent<Button>();
     auto* bundle = buttonHost->AddComponent<BundleBuyButton>();
-    bundle->kind = std::string(kRewardKinds[8]);
+    bundle->kind = std::string(kBoardKinds[8]);
     bundle->count = 10;
     bundle->board = board;
     buttonHost->SetActive(true);
@@ -284,7 +284,7 @@ TEST_F(SmallPanels, ABundleButtonAsksForConfirmationAndTheConfirmationBuys) {
     button->onClick.Invoke();
     EXPECT_TRUE(board->confirmPanel->activeSelf());
     EXPECT_EQ(board->confirmText->text(),
-              FormatText(match_texts::kBundleConfirmFormat, {"10", ThemeCatalog::MapKeyToText(kRewardKinds[8])}));
+              FormatText(match_texts::kBundleConfirmFormat, {"10", ThemeCatalog::MapKeyToText(kBoardKinds[8])}));
     board->confirmButton->onClick.Invoke();  // a balance of 0: the low-balance popup
     EXPECT_TRUE(board->lowBalancePanel->activeSelf());
     EXPECT_TRUE(parts.ErrorToast(match_texts::kBundleLowBalance));

@@ -1,7 +1,7 @@
 #pragma once
 // The nine reward kinds of the action board, its bundles and the bundle buttons. Each kind name is one of the
 // named counters, so adding to a kind's counter refreshes every label bound to it. Kind k belongs to upgrade
-// slot kSlotOfKind[k] (slot 8 has no kind).
+// slot kSlotOfBoardKind[k] (slot 8 has no kind).
 #include <array>
 #include <string_view>
 
@@ -9,10 +9,10 @@
 
 namespace mossgrove {
 
-inline constexpr int kRewardKindCount = 9;
+inline constexpr int kBoardKindCount = 9;
 
 // clang-format off
-inline constexpr std::array<std::string_view, kRewardKindCount> kRewardKinds = {
+inline constexpr std::array<std::string_view, kBoardKindCount> kBoardKinds = {
     core_texts::kNamedCounterKey1,  // kind 0
     core_texts::kNamedCounterKey2,  // kind 1
     core_texts::kNamedCounterKey3,  // kind 2
@@ -23,16 +23,16 @@ inline constexpr std::array<std::string_view, kRewardKindCount> kRewardKinds = {
     core_texts::kNamedCounterKey8,  // kind 7
     core_texts::kNamedCounterKey12, // kind 8
 };
-inline constexpr std::array<int, kRewardKindCount> kSlotOfKind = {4, 6, 2, 3, 1, 7, 5, 9, 10};
+inline constexpr std::array<int, kBoardKindCount> kSlotOfBoardKind = {4, 6, 2, 3, 1, 7, 5, 9, 10};
 // clang-format on
 
 // The counter that holds the balance the economy screens spend.
 inline constexpr std::string_view kBalanceCounter = core_texts::kNamedCounterKey9;
 
 // The index of a kind name (exact text), or -1.
-inline int RewardKindIndex(std::string_view kind) {
-    for (int k = 0; k < kRewardKindCount; ++k)
-        if (kRewardKinds[static_cast<std::size_t>(k)] == kind) return k;
+inline int BoardKindIndex(std::string_view kind) {
+    for (int k = 0; k < kBoardKindCount; ++k)
+        if (kBoardKinds[static_cast<std::size_t>(k)] == kind) return k;
     return -1;
 }
 
