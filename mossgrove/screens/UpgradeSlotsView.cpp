@@ -471,16 +471,24 @@ void UpgradeSlotsView::UpgradeSlot(int number) {
     StartCoroutine(api->UpgradeSlotRoutine(
         number,
         [self, number, cost](const UpgradeSlotReply& reply) {
-            if (self)
-                self->OnUpgradeAnswered(number, cost,
-                                        reply.success ? UpgradeOutcome::Granted : UpgradeOutcome::Refused,
-                                        reply.message);
+            if (!self) return;
+            self->OnUpgradeAnswered(number, cost, reply.success ? UpgradeOutcome::Granted : UpgradeOutcome::Refused,
+                                    reply.message);
+            if (reply.success) self->ShowServiceBalance(reply.data);
         },
         [self, number, cost](const std::string& error) {
             if (!self) return;
             Log::Error(FormatText(texts::kUpgradeFailed, {std::to_string(number), error}), self.Get());
             self->OnUpgradeAnswered(number, cost, UpgradeOutcome::Failed, {});
         }));
+}
+
+void UpgradeSlotsView::ShowServiceBalance(const engine::Json& replyData) {
+    if (!PlayerStore::prices || !replyData.is_object() || !replyData.contains(texts::kUpgradeReplyBalance)) return;
+    const engine::Json& balance = replyData[std::string(texts::kUpgradeReplyBalance)];
+    if (!balance.is_number_integer()) return;
+    const std::int64_t figure = std::clamp<std::int64_t>(balance.get<std::int64_t>(), 0, std::numeric_limits<int>::max());
+    ChangeBalance(gameController.Get(), static_cast<int>(figure - PlayerStore::prices->balance));
 }
 
 void UpgradeSlotsView::OnUpgradeAnswered(int number, int cost, UpgradeOutcome outcome, std::string_view message) {

@@ -16,7 +16,8 @@
 //   - a level outside a sprite set shows the set's nearest picture (none for an empty set), with one warning;
 //   - an upgrade pays first and shows the next level at once; when the service refuses it or the request
 //     fails, the cost is given back and the level shown goes back to what it was.
-// The balance shown here is the client's own reckoning: the service decides the cost and the new balance.
+// The cost is the client's own reckoning; the service decides it, and a granted reply that carries the new
+// balance is shown as the service has it.
 //
 // It also keeps the parts the reward claim button and the collection grid use: the claim record of the
 // nine claimable counters, each slot's lock object and item, and the six equipment-slot transforms (each
@@ -32,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/math/Vector.h"
 #include "engine/media/Sprite.h"
@@ -191,6 +193,8 @@ private:
     engine::Routine CycleRoutine(int index, std::int64_t startMicros, std::int64_t durationMicros);
     enum class UpgradeOutcome { Granted, Refused, Failed };
     void OnUpgradeAnswered(int number, int cost, UpgradeOutcome outcome, std::string_view message);
+    // A granted reply's data may carry the service's balance: shown as it stands.
+    void ShowServiceBalance(const engine::Json& replyData);
     void ShowSlotPicture(const UpgradeSlotRecord& record);
 
     // One upgrade per slot at a time: the level it had, and whether the animation has advanced it yet.

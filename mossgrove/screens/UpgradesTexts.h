@@ -19,6 +19,9 @@ inline constexpr std::string_view kUpgradeLevelFormat = "Lv. {}";
 // The child of a stage picture's parent that marks a reached stage.
 inline constexpr std::string_view kUpgradeStageMarkerChild = "Reached";
 
+// The member of a granted upgrade reply's data that holds the service's balance.
+inline constexpr std::string_view kUpgradeReplyBalance = "balance";
+
 // ---- Upgrade slots: toasts ----
 
 inline constexpr std::string_view kUpgradeNotEnoughBalance = "Not enough coins for this upgrade.";

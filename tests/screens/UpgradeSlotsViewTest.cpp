@@ -237,6 +237,14 @@ TEST_F(UpgradeSlots, AGrantedUpgradePaysOnceAndRaisesTheLevel) {
     EXPECT_EQ(parts.Balance(), 0);
 }
 
+TEST_F(UpgradeSlots, AGrantThatCarriesTheServicesBalanceShowsIt) {
+    Show({Open(1, 1)});
+    ScriptUpgrade(200, R"({"success":true,"message":"ok","data":{"balance":1234}})");
+    view->UpgradeSlot(1);
+    ASSERT_TRUE(PumpUntil([&] { return parts.Balance() == 1234; }));
+    EXPECT_EQ(parts.balanceLabel->text(), "1234");
+}
+
 TEST_F(UpgradeSlots, TooLittleBalanceShowsTheToastAndSendsNothing) {
     PlayerStore::prices->balance = UpgradeSlotsView::GetUpgradeCost(2, 1) - 1;
     Show({Open(2, 1)});
