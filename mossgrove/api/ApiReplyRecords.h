@@ -111,9 +111,10 @@ struct ListReplyF {
     int value7 = 0;
     int value8 = 0;
     engine::Json data2;
+    int value9 = 0;
 };
 TERN_RECORD(ListReplyF, success, message, value1, value2, value3, value4, data1, value5, value6, value7,
-            value8, data2);
+            value8, data2, value9);
 
 struct ListReplyG {
     bool success = false;
@@ -234,8 +235,9 @@ struct SingleStringReply {
     std::string text2;
     std::string text3;
     engine::Json data;
+    int period = 0;
 };
-TERN_RECORD(SingleStringReply, success, message, text1, amount, value, text2, text3, data);
+TERN_RECORD(SingleStringReply, success, message, text1, amount, value, text2, text3, data, period);
 
 struct TabScreenReply {
     bool success = false;

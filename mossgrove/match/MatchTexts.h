@@ -2,16 +2,14 @@
 // Fixed texts of the match screens.
 #include <string_view>
 
+#include "match/BoardTexts.h"
+
 namespace mossgrove::match_texts {
 
 // ---- Round-state view ----
 
 inline constexpr std::string_view kHelperNoTarget = "Round state: no target for helper {}";
 inline constexpr std::string_view kHelperUsed = "Round state: helper {} used on '{}'";
-
-// ---- Action board ----
-
-inline constexpr std::string_view kBoardNoReward = "no reward to play for slot {}";
 
 // ---- Code-entry panel ----
 

@@ -1,25 +1,29 @@
 #include "screens/RandomPhrasePicker.h"
 
-#include "engine/runtime/Log.h"
+#include <string>
+#include <string_view>
+
 #include "engine/runtime/Random.h"
-#include "engine/serial/TypeRegistry.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "screens/ScreensTexts.h"
 
 namespace mossgrove {
 
-void RandomPhrasePicker::Reflect(engine::TypeBuilder& type) {
-    engine::MonoBehaviour::Reflect(type);
-    type.Field("label", &RandomPhrasePicker::label).Field("phrases", &RandomPhrasePicker::phrases);
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-void RandomPhrasePicker::ShowRandomPhrase() {
-    if (!label || phrases.empty()) return engine::Log::Warning(screens_texts::kNoPhrases, this);
-    const int pick = engine::Random::Range(0, static_cast<int>(phrases.size()));
-    label->SetRichText(false);
-    label->SetText(phrases[static_cast<std::size_t>(pick)]);
-}
+}  // namespace
 
-TERNWICK_COMPONENT(RandomPhrasePicker)
+void RandomPhrasePicker::ShowRandomPhrase(engine::TextMeshProUGUI* text) {
+    const auto& phrases = screens_texts::kRandomPhrases;
+    if (!text || phrases.empty()) return;
+    const int index = engine::Random::Range(0, static_cast<int>(phrases.size()));
+    text->SetText(std::string(Trim(phrases[static_cast<std::size_t>(index)])));
+}
 
 }  // namespace mossgrove

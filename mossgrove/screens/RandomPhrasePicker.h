@@ -1,30 +1,18 @@
 #pragma once
-// Shows one of its phrases, picked at random, in its label: the waiting panels' "while you wait" line.
+// Puts one of the twelve fixed phrases, chosen at random, into a text.
 //
-//   picker->ShowRandomPhrase();   // label shows phrases[Random::Range(0, phrases.size())]
-//
-// With no phrases or no label it changes nothing and writes one warning. Phrases are shown as written (no
-// markup). Main thread only.
-#include <string>
-#include <vector>
-
-#include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
-
+//   RandomPhrasePicker::ShowRandomPhrase(panelPhraseLabel);
 namespace engine {
 class TextMeshProUGUI;
-}
+}  // namespace engine
 
 namespace mossgrove {
 
-class RandomPhrasePicker : public engine::MonoBehaviour {
+class RandomPhrasePicker {
 public:
-    static void Reflect(engine::TypeBuilder& type);
-
-    void ShowRandomPhrase();
-
-    engine::Ref<engine::TextMeshProUGUI> label;
-    std::vector<std::string> phrases;
+    RandomPhrasePicker() = delete;
+    // Nothing for a missing text; otherwise a uniformly drawn phrase, trimmed.
+    static void ShowRandomPhrase(engine::TextMeshProUGUI* text);
 };
 
 }  // namespace mossgrove

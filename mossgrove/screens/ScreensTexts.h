@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "screens/shop/ShopTexts.h"
+#include "screens/SmallPanelsTexts.h"
+#include "screens/UpgradesTexts.h"
 
 namespace mossgrove::screens_texts {
 

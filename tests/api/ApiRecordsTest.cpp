@@ -95,7 +95,7 @@ const std::vector<RecordCase>& Records() {
                                R"({"success":false,"firstList":null,"secondList":null,"thirdList":null})"),
         Case<ListReplyF>("ListReplyF",
                          R"({"success":false,"message":"","value1":0,"value2":0,"value3":0,"value4":0,)"
-                         R"("data1":null,"value5":0,"value6":0,"value7":0,"value8":0,"data2":null})"),
+                         R"("data1":null,"value5":0,"value6":0,"value7":0,"value8":0,"data2":null,"value9":0})"),
         Case<ListReplyG>("ListReplyG", R"({"success":false,"count":0,"message":"","members":null})"),
         Case<ListReplyH>("ListReplyH", R"({"success":false,"message":"","requests":null})"),
         Case<ModeListReply>("ModeListReply", R"({"success":false,"message":""})"),
@@ -124,7 +124,7 @@ const std::vector<RecordCase>& Records() {
                               R"({"success":false,"message":"","group":null,"members":null,)"
                               R"("messages":null,"progress":null,"groups":null})"),
         Case<SingleStringReply>("SingleStringReply", R"({"success":false,"message":"","text1":"","amount":0,)"
-                                                     R"("value":0,"text2":"","text3":"","data":null})"),
+                                                     R"("value":0,"text2":"","text3":"","data":null,"period":0})"),
         Case<TabScreenReply>("TabScreenReply", R"({"success":false,"message":"","panel":""})"),
         Case<UpgradeSlotReply>("UpgradeSlotReply", R"({"success":false,"message":"","data":null})"),
         Case<UserIdReply>("UserIdReply", R"({"status":"-","error":false,"message":"-","user":null})"),

@@ -338,10 +338,12 @@ const formRoutes = {
 // challenge; anything else gets 400 invalid_grant. POST /idp/behaviour {status, body, headers, delayMs} replaces
 // the answers (delayMs alone only delays them); GET /idp/exchanges lists the token requests with what they got.
 const crypto = require("crypto");
+
 const IDP_TOKEN_PATH = "/idp/token";
 const IDP_ISSUER = "http://127.0.0.1/idp";
 const idpKey = crypto.randomBytes(32);
 const idpState = { codes: new Map(), exchanges: [], behaviour: {} };
+
 function idpIdToken(grant) {
   const part = (value) => Buffer.from(JSON.stringify(value)).toString("base64url");
   const header = part({ alg: "HS256", typ: "JWT" });
@@ -351,6 +353,8 @@ function idpIdToken(grant) {
   });
   const signature = crypto.createHmac("sha256", idpKey).update(`${header}.${payload}`).digest("base64url");
   return `${header}.${payload}.${signature}`;
+}
+
 function idpCheckGrant(form) {
   if (form.get("grant_type") !== "authorization_code") return "unsupported grant_type";
   const grant = idpState.codes.get(form.get("code"));
@@ -363,6 +367,8 @@ function idpCheckGrant(form) {
   const digest = crypto.createHash("sha256").update(verifier, "ascii").digest("base64url");
   if (digest !== grant.challenge) return "code_verifier does not match the challenge";
   return grant;
+}
+
 async function idpAnswerToken(text, response) {
   const form = new URLSearchParams(text);
   const exchange = { form: Object.fromEntries(form), status: 0, idToken: null, refusal: null };
@@ -385,12 +391,15 @@ async function idpAnswerToken(text, response) {
       body = JSON.stringify({ access_token: `idp-access-${crypto.randomBytes(8).toString("hex")}`, token_type: "Bearer",
                               expires_in: 600, scope: "openid email profile", id_token: exchange.idToken });
     }
+  }
   exchange.status = status;
   const payload = Buffer.from(body, "utf8");
   if (response.destroyed) return;
   response.writeHead(status, Object.assign({ "Content-Type": "application/json", "Content-Length": payload.length,
                                               "Cache-Control": "no-store" }, behaviour.headers || {}));
   response.end(payload);
+}
+
 Object.assign(httpRoutes, {
   // {query: the opened address's parameters, name?, subject?, challenge?}: a code for them (challenge overrides
   // the query's, for a code issued to someone else's sign-in).
@@ -402,6 +411,7 @@ Object.assign(httpRoutes, {
     idpState.codes.set(code, {
       clientId: query.client_id, redirectUri: query.redirect_uri, challenge: body.challenge || query.code_challenge,
       nonce: query.nonce, name: body.name || "Ann", subject: body.subject || "idp-user-1",
+    });
     return { code };
   },
   "POST /idp/behaviour": (body) => {

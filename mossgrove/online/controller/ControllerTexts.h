@@ -157,7 +157,9 @@ inline constexpr std::string_view kPlayerNumberKey = "number";
 
 inline constexpr std::string_view kNoSocketInScene = "no socket manager in the scene";
 inline constexpr std::string_view kNoTransitionTarget = "no panel to move to";
-inline constexpr std::string_view kNoPhrasePicker = "the phrase panel has no phrase picker";
+inline constexpr std::string_view kNoPhrasePicker = "the phrase panel has no phrase label";
+// The label child of each phrase panel.
+inline constexpr std::string_view kPhraseLabelChild = "Phrase";
 inline constexpr std::string_view kRoomPanelFor = "room panel for '{}'";
 inline constexpr std::string_view kRoomPanelNoUser = "room panel without a signed-in user";
 inline constexpr std::string_view kRoomPanelAlreadyOpen = "the room panel is open already";

@@ -130,7 +130,7 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
     // Sequences
     type.Field("waitingPanel", &C::waitingPanel)
         .Field("roomListPanel", &C::roomListPanel)
-        .Field("phrasePicker", &C::phrasePicker);
+        .Field("phraseLabel", &C::phraseLabel);
     type.Method("StartSearch", &C::StartSearch);
     // Profile panel
     type.Field("avatarViewA", &C::avatarViewA);

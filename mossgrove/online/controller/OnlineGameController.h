@@ -55,7 +55,6 @@ class FeedListPanel;
 class LayoutSnapshot;
 class PlayerResponsePanel;
 class PlayerSlotView;
-class RandomPhrasePicker;
 class RemoteImageCache;
 class RemoteImageView;
 class RoomPanelController;
@@ -391,7 +390,7 @@ public:
     // ---- Navigation (OnlineGameControllerNavigation.cpp) ----
 
     engine::Ref<engine::GameObject> startPanel;
-    engine::Ref<engine::GameObject> altPanelA;  // the phrase panels; each holds a RandomPhrasePicker
+    engine::Ref<engine::GameObject> altPanelA;  // the phrase panels; each shows a phrase in its kPhraseLabelChild
     engine::Ref<engine::GameObject> altPanelB;
     engine::Ref<engine::GameObject> overlayPanel;  // faded in under a panel that OpenPanel slides in
     engine::Ref<RoomPlayersView> roomPlayersView;
@@ -427,7 +426,7 @@ public:
     static constexpr float kReplySettleSeconds = 2.0f;
     engine::Ref<engine::GameObject> waitingPanel;  // entered before the player announces itself
     engine::Ref<engine::GameObject> roomListPanel;  // shown as the room panel is entered
-    engine::Ref<RandomPhrasePicker> phrasePicker;
+    engine::Ref<engine::TextMeshProUGUI> phraseLabel;  // the waiting panel's phrase
 
     // Built, not started (MatchSequence::Start). The emit-and-wait request: emits the request, waits up to
     // kRequestSeconds for the server's reply (responseReceived, set by ApplySessionPayload); on success emits

@@ -26,9 +26,9 @@
 #include "online/CommandRouter.h"
 #include "online/ListingRecord.h"
 #include "online/OnlineTexts.h"
-#include "online/RecordCache.h"
 #include "online/RoomPanelController.h"
 #include "online/controller/OnlineGameController.h"
+#include "screens/RecordCache.h"
 #include "screens/FeedListPanel.h"
 #include "screens/RecordListScreen.h"
 #include "ui/effects/PanelTransitions.h"
@@ -422,7 +422,7 @@ void OnlineGameController::StartSoundSequence(const Json& payload) {
 void OnlineGameController::ApplyRecordBroadcast(const Json& payload) {
     const auto record = Convert<BroadcastRecord>(*this, texts::kEvtRecordBroadcast, payload);
     if (!record || record->id.empty()) return Log::Warning(texts::kBroadcastNoId, this);
-    RecordCache::AddOrReplace(record->id, payload);
+    if (RecordCache* cache = RecordCache::Instance()) cache->AddRecord(record->id, payload);
     UiEffects* effects = UiEffects::Instance();
     if (!effects) return Log::Error(texts::kNoEffects, this);
     StartCoroutine(effects->CreateTextCycleRoutine(record->message));

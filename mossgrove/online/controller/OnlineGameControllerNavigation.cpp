@@ -13,6 +13,8 @@
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/RandomPhrasePicker.h"
+#include "engine/ui/TextMeshProUGUI.h"
+#include "ui/effects/ChildLookup.h"
 #include "ui/effects/PanelTransitions.h"
 #include "ui/room/RoomPlayersView.h"
 
@@ -74,8 +76,8 @@ void OnlineGameController::ReturnToHomePanel() {
 void OnlineGameController::SwitchPanelWithPhrase(bool second) {
     engine::GameObject* panel = second ? altPanelB.Get() : altPanelA.Get();
     TransitionTo(panel);
-    if (auto* picker = panel ? panel->GetComponent<RandomPhrasePicker>() : nullptr)
-        picker->ShowRandomPhrase();
+    if (auto* label = panel ? child_lookup::ChildComponent<engine::TextMeshProUGUI>(panel, texts::kPhraseLabelChild) : nullptr)
+        RandomPhrasePicker::ShowRandomPhrase(label);
     else if (panel)
         engine::Log::Warning(texts::kNoPhrasePicker, this);
     if (second && assetRegistry) assetRegistry->RequestAll();

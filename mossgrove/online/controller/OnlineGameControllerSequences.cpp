@@ -9,6 +9,7 @@
 #include "online/SocketManager.h"
 #include "online/controller/MatchSequences.h"
 #include "online/controller/OnlineGameController.h"
+#include "engine/ui/TextMeshProUGUI.h"
 #include "screens/RandomPhrasePicker.h"
 #include "ui/effects/PanelTransitions.h"
 #include "ui/effects/UiEffects.h"
@@ -137,8 +138,8 @@ engine::Routine PanelSwitchBody(MatchSequence::Steps steps, Self self) {
     SessionDataStore* session = SessionDataStore::Instance();
     Send(*self, texts::kEvtPlayerAnnounce,
          engine::Json{{std::string(texts::kPlayerAnnounceKey), session ? session->value1 : engine::Json()}});
-    if (self->phrasePicker)
-        self->phrasePicker->ShowRandomPhrase();
+    if (self->phraseLabel)
+        RandomPhrasePicker::ShowRandomPhrase(self->phraseLabel.Get());
     else
         engine::Log::Warning(texts::kNoPhrasePicker, self.Get());
 }

@@ -48,6 +48,8 @@ void RewardSequence::Reflect(engine::TypeBuilder& type) {
         .Field("revealRoot", &RewardSequence::revealRoot)
         .Field("firstGroup", &RewardSequence::firstGroup)
         .Field("secondGroup", &RewardSequence::secondGroup);
+    // The intro's buttons.
+    type.Method("NextStep", &RewardSequence::NextStep).Method("Skip", &RewardSequence::Skip);
 }
 
 RewardSequence* RewardSequence::Instance() {

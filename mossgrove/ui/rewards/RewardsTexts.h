@@ -88,4 +88,11 @@ inline constexpr std::string_view kSequenceMissingPart = "a reveal part is not s
 // Logged by a static routine, so it keeps its label.
 inline constexpr std::string_view kSequenceRequestFailed = "Reward sequence: request failed: {}";
 
+// ---- Reward sequence: intros of locked upgrade slots ----
+
+inline constexpr std::string_view kIntroClaimGranted = "the reward of slot index {} is claimed";
+inline constexpr std::string_view kIntroClaimRefused = "the service refused the reward of slot {}: {}";
+inline constexpr std::string_view kIntroNoClient = "no web service client: the reward of slot {} is not claimed";
+inline constexpr std::string_view kIntroSlotOutside = "slot {} has no picture or lock to open";
+
 }  // namespace mossgrove::ui_texts

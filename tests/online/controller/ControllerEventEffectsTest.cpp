@@ -22,7 +22,7 @@
 #include "match/PlayerSlotView.h"
 #include "online/CommandRouter.h"
 #include "online/OnlineTexts.h"
-#include "online/RecordCache.h"
+#include "screens/RecordCache.h"
 #include "online/RoomPanelController.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
@@ -397,18 +397,19 @@ TEST_F(ControllerEventEffects, ACellRevealShowsTheCellsRevealTintedInTheColourIt
     effects->spawnedPieces.clear();
 }
 
-TEST_F(ControllerEventEffects, ARecordBroadcastIsKeptUnderItsIdAndALaterOneReplacesIt) {
+TEST_F(ControllerEventEffects, BroadcastRecordsAccumulateUnderTheirIdInTheRecordCache) {
     ASSERT_NE(controller, nullptr);
-    RecordCache::Clear();
+    RecordCache* cache = RecordCache::Instance();
+    if (!cache) cache = GameObject::Create("RecordCache")->AddComponent<RecordCache>();
+    cache->ClearAll();
     const Json first{{"id", "n1"}, {"message", {{"seat", 1}, {"message", "hello"}}}};
     const Json second{{"id", "n1"}, {"message", {{"seat", 1}, {"message", "again"}}}};
     controller->ApplyRecordBroadcast(first);
     controller->ApplyRecordBroadcast(second);
-    ASSERT_NE(RecordCache::Find("n1"), nullptr);
-    EXPECT_EQ(*RecordCache::Find("n1"), second);
+    EXPECT_EQ(cache->GetRecords("n1"), (std::vector<Json>{first, second}));
     controller->ApplyRecordBroadcast(Json{{"id", ""}});
     EXPECT_TRUE(Logged(texts::kBroadcastNoId));
-    RecordCache::Clear();
+    cache->ClearAll();
 }
 
 TEST_F(ControllerEventEffects, EachEffectEndsWithOneLineWhenItsPartIsMissing) {

@@ -12,7 +12,6 @@
 #include "online/controller/OnlineGameController.h"
 #include "match/PlayerSlotView.h"
 #include "online/OnlineTexts.h"
-#include "screens/RandomPhrasePicker.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/effects/UiJsonBinder.h"
 #include "ui/room/LayoutSnapshot.h"
@@ -51,7 +50,7 @@ TEST_F(ControllerInEntryScene, TheRoomResetBannersAndPanelStepsRunOnTheShippedPa
                                controller->resultBoard.Get(), controller->playerListRoot.Get(),
                                controller->layoutSnapshot.Get(), controller->jsonBinder.Get(),
                                controller->playerSlots.Get(), controller->roomPlayersView.Get(),
-                               controller->waitingPanel.Get(), controller->phrasePicker.Get(),
+                               controller->waitingPanel.Get(), controller->phraseLabel.Get(),
                                controller->roomPanel.Get(), controller->homePanel.Get()})
         EXPECT_NE(part, nullptr);
     EXPECT_EQ(controller->seatCards.size(), 5u);

@@ -11,7 +11,6 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
-#include "screens/RandomPhrasePicker.h"
 #include "support/SocketManagerFixture.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/room/RoomPlayersView.h"
@@ -256,9 +255,7 @@ TEST_F(ControllerFlows, TheRoomEntryAndTheWaitingPanelAnnounceComeAfterTheirTran
 
     controller->waitingPanel = Panel("waiting", false);
     GameObject* phrases = Panel("phrases", true);
-    controller->phrasePicker = phrases->AddComponent<RandomPhrasePicker>();
-    controller->phrasePicker->label = phrases->AddComponent<TextMeshProUGUI>();
-    controller->phrasePicker->phrases = {"one moment"};
+    controller->phraseLabel = phrases->AddComponent<TextMeshProUGUI>();
     GameObject* store = GameObject::Create("session");
     store->AddComponent<SessionDataStore>()->value1 = "player 5";
     controller->CreateOwnerRoutine().Start(*controller);
@@ -270,7 +267,7 @@ TEST_F(ControllerFlows, TheRoomEntryAndTheWaitingPanelAnnounceComeAfterTheirTran
     runtime->RunFor(0.5, kFrame);
     ASSERT_TRUE(WaitReceived(announce, 1));
     EXPECT_EQ(Received(announce)[0], PeerJson::parse(R"([{"player":"player 5"}])"));
-    EXPECT_EQ(controller->phrasePicker->label->text(), "one moment");
+    EXPECT_FALSE(controller->phraseLabel->text().empty());  // one of the picker's phrases
 }
 
 }  // namespace

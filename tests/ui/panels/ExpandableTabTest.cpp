@@ -13,7 +13,10 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Image.h"
 #include "match/ActionBoardView.h"
+#include "match/MatchTexts.h"
 #include "screens/CategoryTabsPanel.h"
+#include "screens/UpgradeSlotsView.h"
+#include "support/EconomyParts.h"
 #include "support/EngineTest.h"
 #include "ui/panels/ExpandableTab.h"
 #include "ui/panels/FlipCard.h"
@@ -130,10 +133,15 @@ TEST_F(Tabs, ScenesCallTheOwnGroupForm) {
 class BoardTabs : public Tabs {
 protected:
     BoardTabs() {
+        // Kind 0 belongs to slot 4, which the player has open; kind 1's slot 6 is not in the slot data.
+        slots = GameObject::Create("slots")->AddComponent<UpgradeSlotsView>();
+        slots->slotData = UpgradeSlotData{{testing_support::SlotRecord(4, 1, 1, 1)}, {}};
         board = GameObject::CreateUI("board")->AddComponent<ActionBoardView>();
-        board->rewardParts = {GameObject::CreateUI("reward 0"), GameObject::CreateUI("reward 1")};
-        for (auto& part : board->rewardParts) part->SetActive(false);
-        board->slotCounts = {1, 0};
+        for (const char* name : {"reward 0", "reward 1"}) {
+            board->entries.push_back({});
+            board->entries.back().kindObject = GameObject::CreateUI(name);
+            board->entries.back().kindObject->SetActive(false);
+        }
         for (int i = 0; i < 2; ++i) {
             ExpandableTab* tab = MakeTab("board tab" + std::to_string(i), i == 0 ? 280.0f : 86.0f, 50);
             tab->board = board;
@@ -143,6 +151,7 @@ protected:
         Step();
     }
     ExpandableTab* Tab(int i) const { return board->tabs[static_cast<std::size_t>(i)].Get(); }
+    UpgradeSlotsView* slots = nullptr;
     ActionBoardView* board = nullptr;
 };
 
@@ -154,7 +163,7 @@ TEST_F(BoardTabs, ARefusalLeavesTheTabAsItWasAfterTheSiblingsNarrowed) {
     EXPECT_FLOAT_EQ(Size(Tab(1)).x, 86.0f);
     EXPECT_FALSE(Tab(1)->content->activeSelf());
     EXPECT_TRUE(log.Contains(texts::kTabBoardRefused));
-    EXPECT_TRUE(log.Contains("no reward to play for slot 1"));
+    EXPECT_TRUE(log.Contains(FormatText(match_texts::kBoardSlotNotFound, {"6"})));
 }
 
 TEST_F(BoardTabs, AGrantWidensTheTabAndPlaysTheSlotsReward) {
@@ -164,7 +173,7 @@ TEST_F(BoardTabs, AGrantWidensTheTabAndPlaysTheSlotsReward) {
     Steps(20);
     EXPECT_FLOAT_EQ(Size(Tab(0)).x, 280.0f);
     EXPECT_TRUE(Tab(0)->content->activeSelf());
-    EXPECT_TRUE(board->rewardParts[0]->activeSelf());
+    EXPECT_TRUE(board->entries[0].kindObject->activeSelf());
 }
 
 TEST_F(BoardTabs, TheBoardIsAskedOnlyUnderTheBoardGroupText) {
@@ -172,7 +181,7 @@ TEST_F(BoardTabs, TheBoardIsAskedOnlyUnderTheBoardGroupText) {
     Tab(1)->Expand("any other text");
     Steps(20);
     EXPECT_FLOAT_EQ(Size(Tab(1)).x, 280.0f);
-    EXPECT_FALSE(log.Contains("no reward to play"));
+    EXPECT_FALSE(log.Contains(FormatText(match_texts::kBoardSlotNotFound, {"6"})));
 }
 
 TEST_F(BoardTabs, OutOfRangeSlotsAreRefused) {
