@@ -6,8 +6,65 @@ namespace mossgrove::match_texts {
 
 // ---- Round-state view ----
 
-inline constexpr std::string_view kHelperNoTarget = "Round state: no target for helper {}";
-inline constexpr std::string_view kHelperUsed = "Round state: helper {} used on '{}'";
+// Members of a helper confirmation's data: helper 1's text, helper 2's alternatives, helper 3's kept choice
+// indices and helper 4's percentages.
+inline constexpr std::string_view kHelper1TextKey = "text";
+inline constexpr std::string_view kHelper2AlternativesKey = "alternatives";
+inline constexpr std::string_view kHelper3KeepKey = "keep";
+inline constexpr std::string_view kHelper4PercentKey = "percent";
+// The aimed helpers' events; the targeted helpers send {playerId, helper key}.
+inline constexpr std::string_view kTargetedHelper1Event = "helper:targeted-1";
+inline constexpr std::string_view kTargetedHelper2Event = "helper:targeted-2";
+inline constexpr std::string_view kNamedHelperEvent = "helper:named";
+inline constexpr std::string_view kTargetPlayerKey = "playerId";
+inline constexpr std::string_view kTargetHelperKey = "helper";
+// Children of a helper button, of the answer area, the choices board, the percent panel and the overlay.
+inline constexpr std::string_view kHelperCountChild = "Count";
+inline constexpr std::string_view kHelperStateChild = "State";
+inline constexpr std::string_view kHelperMarkerChild = "Marker";
+inline constexpr std::string_view kInputChild = "Input";
+inline constexpr std::string_view kChoicesGroupChild = "Choices";
+inline constexpr std::string_view kPercentBarChild = "Bar";
+inline constexpr std::string_view kPercentValueChild = "Value";
+inline constexpr std::string_view kOverlayLabelChild = "Label";
+inline constexpr std::string_view kPercentSuffix = "%";
+// The helper buttons' sprites, and the state label's texts (some left but locked; none left).
+inline constexpr std::string_view kHelperSpriteDefault = "sprites/helper-default";
+inline constexpr std::string_view kHelperSpriteUsable = "sprites/helper-usable";
+inline constexpr std::string_view kHelperStateLocked = "locked";
+inline constexpr std::string_view kHelperStateEmpty = "none left";
+
+inline constexpr std::string_view kHelperNotConfirmed = "helper {} was not confirmed";
+inline constexpr std::string_view kHelperNoText = "helper 1 came without a text";
+inline constexpr std::string_view kHelperNoAlternatives = "helper 2 came without alternatives";
+inline constexpr std::string_view kHelperNoIndices = "helper 3 came without a list of choice indices";
+inline constexpr std::string_view kHelperNoChoicesGroup = "no choices group on the choices board";
+inline constexpr std::string_view kHelperNoPercentages = "helper 4 came without percentages";
+inline constexpr std::string_view kHelperNoPercentPanel = "no percent panel";
+inline constexpr std::string_view kHelperApplied = "helper {} applied";
+inline constexpr std::string_view kHelperNoController = "no controller; the count of {} stays";
+inline constexpr std::string_view kHelperNoCounters = "no counter record; the count of {} stays";
+inline constexpr std::string_view kHelperAimed = "helper {} aimed at '{}'";
+inline constexpr std::string_view kHelperNoTarget = "helper {}: the target is no player's slot; nothing sent";
+inline constexpr std::string_view kHelperNotSent = "helper {} not sent: no connection";
+inline constexpr std::string_view kSelectedChoice = "choice '{}' selected";
+inline constexpr std::string_view kAlternativeChosen = "alternative '{}' chosen";
+inline constexpr std::string_view kAlternativeEmpty = "an empty alternative; nothing submitted";
+inline constexpr std::string_view kAlternativeSubmitted = "alternative submitted";
+inline constexpr std::string_view kNoOverlay = "no alternatives overlay to hide";
+inline constexpr std::string_view kHelpersNoCanvasGroup = "the helpers panel has no canvas group to fade";
+inline constexpr std::string_view kLayoutB = "helpers laid out for the second kind of match";
+inline constexpr std::string_view kMarksMissingRecord = "helper marks without a counts or locks record";
+inline constexpr std::string_view kMarksMissingButton = "a helper button is not set";
+inline constexpr std::string_view kMarksNoAnchor = "no icons anchor";
+inline constexpr std::string_view kMarksShown = "locks {} {} {} {}, counts {} {} {} {}";
+inline constexpr std::string_view kButtonMissing = "no helper button to mark";
+inline constexpr std::string_view kButtonNoState = "no helper state for button '{}'";
+inline constexpr std::string_view kButtonMarked = "button '{}': count {}, enabled {}";
+inline constexpr std::string_view kButtonNoSprite = "no helper sprite at {}";
+inline constexpr std::string_view kButtonNoImage = "button '{}' has no image";
+inline constexpr std::string_view kButtonNoChild = "button '{}' has no child '{}'";
+inline constexpr std::string_view kButtonDone = "button '{}' marked";
 
 // ---- Action board ----
 
@@ -16,12 +73,39 @@ inline constexpr std::string_view kBoardNoReward = "no reward to play for slot {
 // ---- Code-entry panel ----
 
 inline constexpr std::string_view kCodeEntryNoSpawner = "no ranking panel to show or hide";
-// ---- Round-state view: the chosen value and callback bodies ----
+// ---- Round-state view: the choice event and callback bodies ----
 
+// A choice: the index of a choice button as a number, or the selected object's name as a text. The server
+// tells the two apart by the payload's type; the same name is the success flag of a helper confirmation.
 inline constexpr std::string_view kChoiceEvent = "round:choice";
-inline constexpr std::string_view kChoiceSubmitted = "value {} chosen";
-inline constexpr std::string_view kChoiceNoSocket = "no socket manager; the choice was not sent";
+inline constexpr std::string_view kChoiceNoSocket = "no socket manager; nothing was sent";
 // The token is shown cut to a few characters.
 inline constexpr std::string_view kTokenNotInt = "Round state: expected a whole number, got {}";
+
+
+// ---- Player response panel ----
+
+// The real-time events of an answer: the choice (its index; a selected object's name goes under the same
+// event as a text), and the typed answer of each game mode.
+inline constexpr std::string_view kTypedAnswerEventA = "round:answer";
+inline constexpr std::string_view kTypedAnswerEventB = "round:answer-duel";
+// The typed-answer object's members: the game mode, then the number (null when the text is none).
+inline constexpr std::string_view kAnswerModeKey = "mode";
+inline constexpr std::string_view kAnswerNumberKey = "value";
+// The game modes the match set-up writes, and the phase in which a typed answer may go out.
+inline constexpr std::string_view kModeTextA = "classic";
+inline constexpr std::string_view kModeTextB = "duel";
+inline constexpr std::string_view kSubmitPhaseText = "answer";
+// The answer tokens of seats 1 to 3 and the child that shows the answer.
+inline constexpr std::string_view kAnswerTokenPrefabs[3] = {"prefabs/AnswerToken1", "prefabs/AnswerToken2",
+                                                            "prefabs/AnswerToken3"};
+inline constexpr std::string_view kAnswerTokenLabelChild = "Label";
+inline constexpr std::string_view kDefaultTokenText = "?";
+inline constexpr std::string_view kChoiceNoObject = "a choice came without the clicked object";
+inline constexpr std::string_view kSubmitNotInteractable = "the answer of this turn was sent already";
+inline constexpr std::string_view kSubmitNoTokenParent = "no token parent; the answer was not sent";
+inline constexpr std::string_view kSubmitBadSeat = "seat {} has no answer token; the answer was not sent";
+inline constexpr std::string_view kSubmitNoPrefab = "no answer token at {}; the answer was not sent";
+inline constexpr std::string_view kSubmittedShown = "the submitted panel is shown";
 
 }  // namespace mossgrove::match_texts

@@ -79,6 +79,7 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("rankingListContainer", &C::rankingListContainer)
         .Field("rankingRowPrefab", &C::rankingRowPrefab)
         .Field("rankingHeader", &C::rankingHeader);
+    ReflectMatchScreens(type);
 }
 
 void OnlineGameController::Start() { Initialize(); }

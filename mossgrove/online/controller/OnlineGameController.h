@@ -42,11 +42,13 @@ class Transform;
 
 namespace mossgrove {
 
+class AnimatedPanel;
 class AudioManager;
 class CommandRouter;
 class PlayerResponsePanel;
 class PlayerSlotView;
 class RemoteImageCache;
+class RoomPlayersView;
 class SocketManager;
 struct SessionRecord;
 
@@ -284,6 +286,20 @@ public:
     // elapsed milliseconds to the latency label on the main thread. A pong with no ping outstanding is
     // dropped. It touches no component from the network thread; the payload text is not read.
     static void OnPongEvent(const std::string& payload);
+
+    // ---- Match screens (OnlineGameControllerMatchScreens.cpp) ----
+
+    // The scene objects the match screens read or switch: the answer area and its typed-input group, the
+    // board whose choices group holds one child per choice, the percentage panel (one bar and value per
+    // choice), the turn's indicator and animated panel, and the room's players view.
+    engine::Ref<engine::GameObject> inputArea;
+    engine::Ref<engine::GameObject> inputGroup;
+    engine::Ref<engine::GameObject> choicesBoard;
+    engine::Ref<engine::GameObject> percentPanel;
+    engine::Ref<engine::GameObject> turnIndicator;
+    engine::Ref<AnimatedPanel> turnAnimatedPanel;
+    engine::Ref<RoomPlayersView> roomPlayersView;
+    static void ReflectMatchScreens(engine::TypeBuilder& type);
 
 protected:
     void Start() override;
