@@ -34,6 +34,15 @@ inline constexpr std::string_view kHelperSpriteUsable = "sprites/helper-usable";
 inline constexpr std::string_view kHelperStateLocked = "locked";
 inline constexpr std::string_view kHelperStateEmpty = "none left";
 
+// The server's helper confirmation: {success flag, data object, helper kind (one of the four helper keys)}.
+inline constexpr std::string_view kEvtHelperConfirmed = "helper:confirmed";
+inline constexpr std::string_view kHelperConfirmSuccessKey = "success";
+inline constexpr std::string_view kHelperConfirmDataKey = "data";
+inline constexpr std::string_view kHelperConfirmKindKey = "kind";
+inline constexpr std::string_view kHelperUnknownKind = "a confirmation of the unknown helper '{}'";
+inline constexpr std::string_view kHelperNoData = "a helper confirmation without a data object";
+inline constexpr std::string_view kHelperNoView = "Helpers: no round-state view for the helper confirmation";
+
 inline constexpr std::string_view kHelperNotConfirmed = "helper {} was not confirmed";
 inline constexpr std::string_view kHelperNoText = "helper 1 came without a text";
 inline constexpr std::string_view kHelperNoAlternatives = "helper 2 came without alternatives";

@@ -300,6 +300,9 @@ public:
     engine::Ref<AnimatedPanel> turnAnimatedPanel;
     engine::Ref<RoomPlayersView> roomPlayersView;
     static void ReflectMatchScreens(engine::TypeBuilder& type);
+    // The server's helper confirmation (a parsed payload) played out on the round-state view by its kind; an
+    // unknown kind is one warning, a payload without a data object one error.
+    static void ApplyHelperConfirmation(const engine::Json& event);
 
 protected:
     void Start() override;
