@@ -1,0 +1,51 @@
+// The shipped entry scene's match panel: one answer input shared by the response panel, the helpers view
+// and the keyboard watcher, and the controller objects the helpers change.
+#include <gtest/gtest.h>
+
+#include "engine/input/InputFeed.h"
+#include "engine/ui/Button.h"
+#include "match/InputWatcher.h"
+#include "match/MatchTexts.h"
+#include "match/PlayerResponsePanel.h"
+#include "match/RoundStateView.h"
+#include "online/controller/OnlineGameController.h"
+#include "support/EntrySceneFixture.h"
+#include "ui/room/RoomPlayersView.h"
+
+using namespace engine;
+using namespace mossgrove;
+
+namespace {
+
+using MatchScene = testing_support::EntrySceneFixture;
+
+TEST_F(MatchScene, TheAnswerPartsShareOneInputAndTheHelpersReachTheControllersObjects) {
+    PlayerResponsePanel* panel = PlayerResponsePanel::Instance();
+    RoundStateView* view = RoundStateView::Instance();
+    InputWatcher* watcher = InputWatcher::Instance();
+    ASSERT_TRUE(panel && view && watcher);
+    ASSERT_NE(panel->answerInput.Get(), nullptr);
+    EXPECT_EQ(view->answerInput.Get(), panel->answerInput.Get());
+    EXPECT_EQ(watcher->answerInput.Get(), panel->answerInput.Get());
+    EXPECT_EQ(view->helperStates.size(), 4u);
+    ASSERT_NE(view->controller.Get(), nullptr);
+    EXPECT_EQ(panel->controller.Get(), view->controller.Get());
+    OnlineGameController* controller = view->controller.Get();
+    ASSERT_NE(controller->inputArea.Get(), nullptr);
+    EXPECT_NE(controller->inputArea->transform()->Find(match_texts::kInputChild), nullptr);
+    ASSERT_NE(controller->choicesBoard.Get(), nullptr);
+    EXPECT_GT(controller->choicesBoard->transform()->Find(match_texts::kChoicesGroupChild)->childCount(), 0);
+    EXPECT_NE(controller->roomPlayersView.Get(), nullptr);
+
+    // Typed on the keyboard while listening; the submit button reaches the panel (which, outside a turn's
+    // mode, sends nothing and keeps the button usable).
+    watcher->SetListening(1);
+    InputFeed::KeyDown(Key::Digit3);
+    Step();
+    EXPECT_EQ(panel->answerInput->text(), "3");
+    panel->submitButtonObject->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_TRUE(panel->submitButtonObject->GetComponent<Button>()->interactable());
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+}  // namespace
