@@ -117,4 +117,52 @@ inline constexpr std::string_view kSubmitBadSeat = "seat {} has no answer token;
 inline constexpr std::string_view kSubmitNoPrefab = "no answer token at {}; the answer was not sent";
 inline constexpr std::string_view kSubmittedShown = "the submitted panel is shown";
 
+// ---- Players board ----
+
+inline constexpr std::string_view kSlotMarkNames[3] = {"Answered", "Correct", "Wrong"};
+inline constexpr std::string_view kSlotFadeChild = "Fade";
+inline constexpr std::string_view kScoreGainPrefix = "+";
+inline constexpr std::string_view kKindTextChild = "KindText";
+// The kind part's display text and icon for kinds 0 to 3, and the three kind names of a seat entry that
+// choose kinds 0, 1 and 2.
+inline constexpr std::string_view kKindTexts[4] = {"Novice", "Regular", "Expert", "Master"};
+inline constexpr std::string_view kKindIcons[4] = {"sprites/marker-moss", "sprites/marker-tide",
+                                                   "sprites/marker-ember", "sprites/reward-coins"};
+inline constexpr std::string_view kEntryKindNames[3] = {"novice", "regular", "expert"};
+// Children of a row's details root: the display name, the attached record's text and three numbers.
+inline constexpr std::string_view kDetailChildren[5] = {"Name", "Note", "Level", "Value1", "Value2"};
+inline constexpr std::string_view kSelectedLookChild = "Selected";
+inline constexpr std::string_view kUnselectedLookChild = "Unselected";
+
+inline constexpr std::string_view kScoreChange = "score change {} for row {}";
+inline constexpr std::string_view kScoreAdded = "{} added to record {}: {}";
+inline constexpr std::string_view kMarkShown = "row {}: mark {}";
+inline constexpr std::string_view kMarkMissing = "no mark {} under '{}' of row {}";
+inline constexpr std::string_view kMessageFor = "message '{}' for row {}";
+inline constexpr std::string_view kMessageNoRow = "no row for the message";
+inline constexpr std::string_view kMessageEmpty = "an empty message";
+inline constexpr std::string_view kMessageNoText = "the row has no message text";
+inline constexpr std::string_view kMessageShown = "message shown: {}";
+inline constexpr std::string_view kRecordApplied = "record '{}' ({}) on row {}";
+inline constexpr std::string_view kRecordNoRow = "no row for record {}";
+inline constexpr std::string_view kFadeNoPart = "row '{}' has no fade part; not faded";
+inline constexpr std::string_view kFadeNoGroup = "the fade part of row '{}' has no canvas group; not faded";
+inline constexpr std::string_view kSlotNoRow = "no row {} to fade";
+inline constexpr std::string_view kRankingNoLayout = "no layout for the ranking";
+inline constexpr std::string_view kRankingNoPlaces = "the layout holds no places for the ranking";
+inline constexpr std::string_view kRankingPlace = "record {} to place {} at {}";
+inline constexpr std::string_view kRankingNoPlace = "no place {} in the layout";
+inline constexpr std::string_view kRankingRow = "record {}: row found {}";
+inline constexpr std::string_view kAvatarNoCache = "no image cache for the avatar";
+inline constexpr std::string_view kAvatarMissing = "no picture came for '{}'; the avatar stays";
+inline constexpr std::string_view kNoPictureView = "no picture view";
+inline constexpr std::string_view kNoKindPart = "no kind part";
+inline constexpr std::string_view kNoKindIcon = "no kind icon at {}";
+inline constexpr std::string_view kDetailsEntry = "details {}";
+inline constexpr std::string_view kDetailsName = "display name {}";
+inline constexpr std::string_view kNoSelectionPart = "no selection part";
+inline constexpr std::string_view kSelectionUnknown = "unknown selection state {}";
+inline constexpr std::string_view kRequestKindUnknown = "unknown item request kind {}";
+inline constexpr std::string_view kNoApiService = "no API service for the item request";
+
 }  // namespace mossgrove::match_texts
