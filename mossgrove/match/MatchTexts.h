@@ -43,6 +43,7 @@ inline constexpr std::string_view kHelperUnknownKind = "a confirmation of the un
 inline constexpr std::string_view kHelperNoData = "a helper confirmation without a data object";
 inline constexpr std::string_view kHelperNoView = "Helpers: no round-state view for the helper confirmation";
 
+inline constexpr std::string_view kPanelSwitch = "switching to queue panel {}";
 inline constexpr std::string_view kHelperNotConfirmed = "helper {} was not confirmed";
 inline constexpr std::string_view kHelperNoText = "helper 1 came without a text";
 inline constexpr std::string_view kHelperNoAlternatives = "helper 2 came without alternatives";

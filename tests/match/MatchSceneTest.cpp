@@ -8,8 +8,11 @@
 #include "match/MatchTexts.h"
 #include "match/PlayerResponsePanel.h"
 #include "match/RoundStateView.h"
+#include "match/PlayerSlotView.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
+#include "core/AudioManager.h"
+#include "ui/room/LayoutSnapshot.h"
 #include "ui/room/RoomPlayersView.h"
 
 using namespace engine;
@@ -35,7 +38,12 @@ TEST_F(MatchScene, TheAnswerPartsShareOneInputAndTheHelpersReachTheControllersOb
     EXPECT_NE(controller->inputArea->transform()->Find(match_texts::kInputChild), nullptr);
     ASSERT_NE(controller->choicesBoard.Get(), nullptr);
     EXPECT_GT(controller->choicesBoard->transform()->Find(match_texts::kChoicesGroupChild)->childCount(), 0);
-    EXPECT_NE(controller->roomPlayersView.Get(), nullptr);
+    ASSERT_NE(controller->roomPlayersView.Get(), nullptr);
+    EXPECT_EQ(controller->roomPlayersView->controller.Get(), controller);
+    ASSERT_NE(controller->playerSlots.Get(), nullptr);
+    EXPECT_EQ(controller->playerSlots->rowsById.size(), 3u);
+    EXPECT_NE(controller->playerSlots->layout.Get(), nullptr);
+    EXPECT_NE(controller->playerSlots->audio.Get(), nullptr);
 
     // Typed on the keyboard while listening; the submit button reaches the panel (which, outside a turn's
     // mode, sends nothing and keeps the button usable).

@@ -303,6 +303,10 @@ public:
     // The server's helper confirmation (a parsed payload) played out on the round-state view by its kind; an
     // unknown kind is one warning, a payload without a data object one error.
     static void ApplyHelperConfirmation(const engine::Json& event);
+    // The room view's panel moves. For now SwitchPanelWithPhrase only logs the switch and ReturnToHomePanel
+    // stops the pending routine and shows the home panel; the controller's navigation completes both.
+    void SwitchPanelWithPhrase(bool second);
+    void ReturnToHomePanel();
 
 protected:
     void Start() override;

@@ -42,4 +42,14 @@ void OnlineGameController::ApplyHelperConfirmation(const engine::Json& event) {
     engine::Log::Warning(FormatText(texts::kHelperUnknownKind, {kind.substr(0, 40)}), view);
 }
 
+void OnlineGameController::SwitchPanelWithPhrase(bool second) {
+    engine::Log::Info(FormatText(match_texts::kPanelSwitch, {second ? "2" : "1"}), this);
+}
+
+void OnlineGameController::ReturnToHomePanel() {
+    StopCoroutine(pendingRoutine);
+    pendingRoutine = {};
+    GoToHomePanel();
+}
+
 }  // namespace mossgrove
