@@ -166,4 +166,35 @@ inline constexpr std::string_view kSelectionUnknown = "unknown selection state {
 inline constexpr std::string_view kRequestKindUnknown = "unknown item request kind {}";
 inline constexpr std::string_view kNoApiService = "no API service for the item request";
 
+// ---- Player card ----
+
+// The four relation states between the local player and the shown one, and the two invite modes.
+inline constexpr std::string_view kRelationFriends = "friends";
+inline constexpr std::string_view kRelationNone = "none";
+inline constexpr std::string_view kRelationSent = "sent";
+inline constexpr std::string_view kRelationReceived = "received";
+inline constexpr std::string_view kInviteModeA = "invite";
+inline constexpr std::string_view kInviteModeB = "invited";
+// Emitted with the shown player's id.
+inline constexpr std::string_view kEvtPlayerCard = "playerCard";
+// The profile reply's error codes: the first also ends the session.
+inline constexpr std::string_view kCardErrorSession = "session_expired";
+inline constexpr std::string_view kCardErrorMissing = "player_not_found";
+inline constexpr std::string_view kCardErrorHidden = "profile_hidden";
+inline constexpr std::string_view kCardMessageSession = "Your session has ended. Please sign in again.";
+inline constexpr std::string_view kCardMessageMissing = "This player could not be found.";
+inline constexpr std::string_view kCardMessageHidden = "This player's profile is private.";
+inline constexpr std::string_view kCardBadgeTexts[3] = {"Bronze", "Silver", "Gold"};
+// Display texts of the five group roles, by role rank.
+inline constexpr std::string_view kCardRoleTexts[5] = {"Leader", "Deputy", "Elder", "Member", "Newcomer"};
+inline constexpr std::string_view kCardNamePrefix = "@";
+inline constexpr std::string_view kCardLevelSeparator = " / ";
+inline constexpr std::string_view kCardGroupNotice = "No group actions for this player";
+inline constexpr std::string_view kCardBadReply = "the profile did not read: {}";
+inline constexpr std::string_view kCardBadDate = "the join date does not read: {}";
+inline constexpr std::string_view kCardOwnGroup = "own card, group {}";
+inline constexpr std::string_view kCardOwnNoGroup = "own card, no group";
+inline constexpr std::string_view kCardNoInviteRight = "the local player's group role gives no invite";
+inline constexpr std::string_view kCardNoApi = "no API service for the relation request";
+
 }  // namespace mossgrove::match_texts

@@ -1,8 +1,12 @@
 #include "screens/FeedListPanel.h"
 
+#include "api/ApiService.h"
 #include "core/Singleton.h"
+#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "match/MatchTexts.h"
+#include "match/ModeSwitchView.h"
 #include "screens/ScreensTexts.h"
 
 namespace mossgrove {
@@ -12,6 +16,7 @@ void FeedListPanel::Reflect(engine::TypeBuilder& type) {
     type.Field("isOpen", &FeedListPanel::isOpen);
     type.Field("openStateObject", &FeedListPanel::openStateObject);
     type.Field("closedStateObject", &FeedListPanel::closedStateObject);
+    type.Method("SendRelationRequest", &FeedListPanel::SendRelationRequest);
 }
 
 FeedListPanel* FeedListPanel::Instance() {
@@ -47,5 +52,15 @@ void FeedListPanel::RestartRefresh() {
 }
 
 TERNWICK_COMPONENT(FeedListPanel)
+
+void FeedListPanel::SendRelationRequest() {
+    ModeSwitchView* card = ModeSwitchView::Instance();
+    ApiService* api = ApiService::Instance();
+    if (!card || !api) return;
+    const int playerId = card->shownPlayerId;
+    card->ApplyState(match_texts::kRelationNone, playerId);
+    engine::Log::Info(FormatText(screens_texts::kRelationEnded, {std::to_string(playerId)}), this);
+    api->StartCoroutine(api->FeedListRoutine(playerId, [](const FeedListReply&) {}, [](const std::string&) {}));
+}
 
 }  // namespace mossgrove

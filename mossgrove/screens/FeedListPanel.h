@@ -35,6 +35,10 @@ public:
     const std::vector<PlayerSummary>& shownSummaries() const { return shown_; }
     int refreshRestarts() const { return refreshRestarts_; }
 
+    // The player card's end-friendship button: the card shows no relation, and the end-friendship request
+    // goes out for the player on show. For now the reply is only logged; the social panel completes it.
+    void SendRelationRequest();
+
     std::vector<PlayerSummary> summaries;  // the panel's players, at most 20
     std::string currentKey;
 

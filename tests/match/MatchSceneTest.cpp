@@ -8,10 +8,13 @@
 #include "match/MatchTexts.h"
 #include "match/PlayerResponsePanel.h"
 #include "match/RoundStateView.h"
+#include "match/ModeSwitchView.h"
 #include "match/PlayerSlotView.h"
 #include "online/controller/OnlineGameController.h"
+#include "screens/FeedListPanel.h"
 #include "support/EntrySceneFixture.h"
 #include "core/AudioManager.h"
+#include "ui/images/RemoteImageCache.h"
 #include "ui/room/LayoutSnapshot.h"
 #include "ui/room/RoomPlayersView.h"
 
@@ -44,6 +47,16 @@ TEST_F(MatchScene, TheAnswerPartsShareOneInputAndTheHelpersReachTheControllersOb
     EXPECT_EQ(controller->playerSlots->rowsById.size(), 3u);
     EXPECT_NE(controller->playerSlots->layout.Get(), nullptr);
     EXPECT_NE(controller->playerSlots->audio.Get(), nullptr);
+
+    // The player card, its end-friendship button served by the feed list panel alone.
+    ModeSwitchView* card = ModeSwitchView::Instance();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->endFriendshipButton.Get(), nullptr);
+    ASSERT_EQ(card->endFriendshipButton->onClick.GetPersistentEventCount(), 1);
+    EXPECT_NE(dynamic_cast<FeedListPanel*>(card->endFriendshipButton->onClick.persistentCalls()[0].target.Get()),
+              nullptr);
+    EXPECT_EQ(card->pictureViews.size(), 1u);
+    EXPECT_NE(card->imageCache.Get(), nullptr);
 
     // Typed on the keyboard while listening; the submit button reaches the panel (which, outside a turn's
     // mode, sends nothing and keeps the button usable).
