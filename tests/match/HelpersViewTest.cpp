@@ -189,25 +189,29 @@ TEST_F(HelpersView, AnAlternativeClickedIsSubmittedAsTheTypedAnswer) {
 TEST_F(HelpersView, BadHelperDataEndsTheStepWithOneLine) {
     struct Case {
         const char* name;
-        void (RoundStateView::*apply)(bool, const Json&);
+        int helper;  // 1 to 4
         const char* data;
         std::string_view line;
         int PlayerCounters::*count;
         int countAfter;
     };
     const std::vector<Case> cases = {
-        {"no text", &RoundStateView::ApplyHelper1, "{}", texts::kHelperNoText, &PlayerCounters::helper1Count, 2},
-        {"no alternatives", &RoundStateView::ApplyHelper2, R"({"alternatives": []})", texts::kHelperNoAlternatives,
+        {"no text", 1, "{}", texts::kHelperNoText, &PlayerCounters::helper1Count, 2},
+        {"no alternatives", 2, R"({"alternatives": []})", texts::kHelperNoAlternatives,
          &PlayerCounters::helper2Count, 2},
-        {"indices not whole", &RoundStateView::ApplyHelper3, R"({"keep": [1, "x"]})", texts::kHelperNoIndices,
+        {"indices not whole", 3, R"({"keep": [1, "x"]})", texts::kHelperNoIndices,
          &PlayerCounters::helper3Count, 2},
-        {"no percentages", &RoundStateView::ApplyHelper4, R"({"percent": 5})", texts::kHelperNoPercentages,
+        {"no percentages", 4, R"({"percent": 5})", texts::kHelperNoPercentages,
          &PlayerCounters::helper4Count, 3},
     };
     for (const Case& c : cases) {
         log.Clear();
         view->helper1Button->gameObject()->GetComponent<Image>()->SetSprite(nullptr);
-        (view->*c.apply)(true, Parse(c.data));
+        const Json data = Parse(c.data);
+        if (c.helper == 1) view->ApplyHelper1(true, data);
+        if (c.helper == 2) view->ApplyHelper2(true, data);
+        if (c.helper == 3) view->ApplyHelper3(true, data);
+        if (c.helper == 4) view->ApplyHelper4(true, data);
         EXPECT_TRUE(log.Contains(c.line)) << c.name;
         EXPECT_EQ(Counts().*c.count, c.countAfter) << c.name;
         EXPECT_EQ(SpriteOf(view->helper1Button.Get()), nullptr) << c.name;  // the buttons were not reset
