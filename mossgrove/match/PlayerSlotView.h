@@ -62,6 +62,8 @@ public:
 
     void ShowScoreChange(int id, int delta, bool animate);
     void SetSlotValue(int id, SlotMark mark);
+    // The mark by its number, as the server's events give it; a number that names no mark is one warning.
+    void SetSlotValue(int id, int mark) { SetSlotValue(id, static_cast<SlotMark>(mark)); }
     void HideAllMarks();
     void ShowMessage(int id, const std::string& text);
     void ApplyRecords(const std::vector<PlayerRecord>& records);

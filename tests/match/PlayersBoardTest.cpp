@@ -171,6 +171,10 @@ TEST_F(PlayersBoard, MarksMessagesAndRecordsReachTheirRows) {
     EXPECT_TRUE(Row(2)->marks->transform()->Find(SlotMarkName(SlotMark::Correct))->gameObject()->activeSelf());
     EXPECT_FALSE(Row(2)->marks->transform()->Find(SlotMarkName(SlotMark::Wrong))->gameObject()->activeSelf());
     EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
+    board->SetSlotValue(1, 0);  // by number, as the server's events send it
+    EXPECT_TRUE(Row(1)->marks->transform()->Find(SlotMarkName(SlotMark::Answered))->gameObject()->activeSelf());
+    board->SetSlotValue(1, 7);
+    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
     board->HideAllMarks();
     EXPECT_FALSE(Row(2)->marks->transform()->Find(SlotMarkName(SlotMark::Correct))->gameObject()->activeSelf());
 
