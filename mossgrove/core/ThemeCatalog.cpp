@@ -195,7 +195,12 @@ void ThemeCatalog::Reflect(engine::TypeBuilder& type) {
         .Field("namedSprites", &ThemeCatalog::namedSprites)
         .Field("numberedSprites", &ThemeCatalog::numberedSprites)
         .Field("defaultNamedSprite", &ThemeCatalog::defaultNamedSprite)
-        .Field("defaultNumberedSprite", &ThemeCatalog::defaultNumberedSprite);
+        .Field("defaultNumberedSprite", &ThemeCatalog::defaultNumberedSprite)
+        .Field("seatSides", &ThemeCatalog::seatSides);
+}
+
+int ThemeCatalog::SideOfSeat(int seat) const {
+    return seat >= 1 && seat <= static_cast<int>(seatSides.size()) ? seatSides[seat - 1] : 0;
 }
 
 ThemeCatalog* ThemeCatalog::Instance() {

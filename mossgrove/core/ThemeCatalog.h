@@ -192,6 +192,10 @@ public:
     std::vector<NumberedSprite> numberedSprites;
     engine::Ref<engine::Sprite> defaultNamedSprite;
     engine::Ref<engine::Sprite> defaultNumberedSprite;
+    // The board side of seat n at index n - 1 (the answer token flies to side 1's target or the other one).
+    std::vector<int> seatSides;
+    // The side of a seat; 0 for a seat the table does not hold.
+    int SideOfSeat(int seat) const;
 
     // ---- Run-time state ----
 

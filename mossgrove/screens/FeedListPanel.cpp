@@ -1,9 +1,13 @@
 #include "screens/FeedListPanel.h"
 
+#include "api/ApiService.h"
 #include "core/Singleton.h"
+#include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/ui/ScrollRect.h"
+#include "match/MatchTexts.h"
+#include "match/ModeSwitchView.h"
 #include "screens/ScreensTexts.h"
 #include "ui/images/RemoteImageCache.h"
 
@@ -24,6 +28,7 @@ void FeedListPanel::Reflect(engine::TypeBuilder& type) {
         .Field("imageCache", &FeedListPanel::imageCache)
         .Field("ownMessageColour", &FeedListPanel::ownMessageColour)
         .Field("otherMessageColour", &FeedListPanel::otherMessageColour);
+    type.Method("SendRelationRequest", &FeedListPanel::SendRelationRequest);
 }
 
 FeedListPanel* FeedListPanel::Instance() {
@@ -58,5 +63,15 @@ void FeedListPanel::CreateItem(const PlayerSummary& entry) {
 }
 
 TERNWICK_COMPONENT(FeedListPanel)
+
+void FeedListPanel::SendRelationRequest() {
+    ModeSwitchView* card = ModeSwitchView::Instance();
+    ApiService* api = ApiService::Instance();
+    if (!card || !api) return;
+    const int playerId = card->shownPlayerId;
+    card->ApplyState(match_texts::kRelationNone, playerId);
+    engine::Log::Info(FormatText(screens_texts::kRelationEnded, {std::to_string(playerId)}), this);
+    api->StartCoroutine(api->FeedListRoutine(playerId, [](const FeedListReply&) {}, [](const std::string&) {}));
+}
 
 }  // namespace mossgrove

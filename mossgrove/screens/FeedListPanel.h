@@ -92,6 +92,10 @@ public:
     std::map<int, engine::Ref<engine::GameObject>> publicMessageRows;
     std::optional<PublicChatMessage> selectedMessage;
 
+    // The player card's end-friendship button: the card shows no relation, and the end-friendship request
+    // goes out for the player on show. For now the reply is only logged; the social panel completes it.
+    void SendRelationRequest();
+
     std::vector<PlayerSummary> summaries;  // the panel's players, at most 20
     std::string currentKey;
 

@@ -10,6 +10,8 @@
 #include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "match/MatchTexts.h"
+#include "match/ModeSwitchView.h"
 #include "screens/ScreensTexts.h"
 #include "ui/panels/ExpandableTab.h"
 
@@ -91,6 +93,26 @@ void RecordListScreen::SubmitSelection(int id, SubmitAnswer answer) {
             engine::Log::Warning(FormatText(texts::kSelectionFailed, {std::to_string(id), error}));
             if (*shared) (*shared)(false, std::string(texts::kSelectionRefused));
         }));
+}
+
+int RecordListScreen::RoleRank(std::string_view role) {
+    for (int rank = 0; rank < 5; ++rank)
+        if (role == screens_texts::kGroupRoles[rank]) return rank;
+    return screens_texts::kUnknownRoleRank;
+}
+
+void RecordListScreen::SwitchToInviteModeA(int playerId) {
+    engine::Log::Info(FormatText(screens_texts::kInviteSwitched, {std::to_string(playerId), "A"}), this);
+    if (ModeSwitchView* card = ModeSwitchView::Instance()) card->SetModeByName(match_texts::kInviteModeA, playerId);
+}
+
+void RecordListScreen::SwitchToInviteModeB(int playerId) {
+    engine::Log::Info(FormatText(screens_texts::kInviteSwitched, {std::to_string(playerId), "B"}), this);
+    if (ModeSwitchView* card = ModeSwitchView::Instance()) card->SetModeByName(match_texts::kInviteModeB, playerId);
+}
+
+void RecordListScreen::ShowListPanel() {
+    engine::Log::Info(screens_texts::kListPanelShown, this);
 }
 
 }  // namespace mossgrove

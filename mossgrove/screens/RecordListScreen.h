@@ -5,12 +5,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/Json.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "screens/GroupMemberRecord.h"
 
 namespace mossgrove {
 
@@ -67,6 +69,16 @@ public:
     void FillProfileView(const engine::Json& record, const std::string& text);
     void ShowRequestError(bool success, const std::string& message);
     const SharedListSteps& sharedListSteps() const { return steps_; }
+    // The rank of a group role text (0 to 4), 99 for any other text.
+    static int RoleRank(std::string_view role);
+    // The invitation of a player without a group. For now each switches the player card's invite mode and
+    // logs; the group screen's panels complete them with the invitation requests.
+    void SwitchToInviteModeA(int playerId);
+    void SwitchToInviteModeB(int playerId);
+    // For now it logs; the group screen's panels complete it.
+    void ShowListPanel();
+    // The local player's own membership; none while the player is in no group.
+    std::optional<GroupMemberRecord> ownMemberRecord;
 
     std::optional<std::vector<int>> heldIds;
     int memberCount = 0;  // the member count the service last reported

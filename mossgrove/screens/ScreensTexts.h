@@ -84,5 +84,13 @@ inline constexpr std::string_view kTabNoEntryParts = "no entry prefab or contain
 // ---- Random phrase picker ----
 
 inline constexpr std::string_view kNoPhrases = "no label or no phrases to show";
+// ---- Record list screen: group roles and invitations ----
+// The five group roles, by rank (0 and 1 may invite players into the group).
+inline constexpr std::string_view kGroupRoles[5] = {"leader", "deputy", "elder", "member", "newcomer"};
+inline constexpr int kUnknownRoleRank = 99;
+inline constexpr std::string_view kInviteSwitched = "invitation of player {}: mode {}";
+inline constexpr std::string_view kListPanelShown = "list panel asked for";
+// ---- Feed list: the end-friendship request ----
+inline constexpr std::string_view kRelationEnded = "ending the friendship with player {}";
 
 }  // namespace mossgrove::screens_texts

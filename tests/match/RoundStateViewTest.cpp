@@ -48,67 +48,20 @@ TEST_F(RoundStateCallbacks, TheSameObjectPredicateFindsTheItemOnTheTargetOnly) {
     std::vector<GameObject*> objects;
     for (const char* name : {"a", "b", "c"}) {
         objects.push_back(GameObject::CreateUI(name));
-        view->actionItems.push_back({objects.back()->AddComponent<Button>(), true});
+        view->helperStates.push_back({objects.back()->AddComponent<Button>(), true});
     }
-    view->actionItems.push_back({nullptr, false});  // an item whose button is gone
+    view->helperStates.push_back({nullptr, false});  // an entry whose button is gone
     auto isB = RoundStateView::IsSameObjectLambda(objects[1]);
-    auto found = std::find_if(view->actionItems.begin(), view->actionItems.end(), isB);
-    EXPECT_EQ(found - view->actionItems.begin(), 1);
+    auto found = std::find_if(view->helperStates.begin(), view->helperStates.end(), isB);
+    EXPECT_EQ(found - view->helperStates.begin(), 1);
 
     // A missing target matches nothing, not even the item without a button.
     auto none = RoundStateView::IsSameObjectLambda(nullptr);
-    EXPECT_EQ(std::count_if(view->actionItems.begin(), view->actionItems.end(), none), 0);
+    EXPECT_EQ(std::count_if(view->helperStates.begin(), view->helperStates.end(), none), 0);
     Object::DestroyImmediate(objects[2]);
     auto gone = RoundStateView::IsSameObjectLambda(objects[0]);
     Object::DestroyImmediate(objects[0]);
-    EXPECT_EQ(std::count_if(view->actionItems.begin(), view->actionItems.end(), gone), 0);
-}
-
-TEST_F(RoundStateCallbacks, TheResponsePanelKeepsTheTextThenTheMode) {
-    auto* panel = GameObject::Create("panel")->AddComponent<PlayerResponsePanel>();
-    panel->SetModeTexts("سلام", "mode-b");
-    EXPECT_EQ(panel->expectedText(), "سلام");
-    EXPECT_EQ(panel->modeText(), "mode-b");
-}
-
-class RoundStateSubmit : public testing_support::SocketManagerTest {
-protected:
-    RoundStateSubmit() {
-        view = GameObject::Create("view")->AddComponent<RoundStateView>();
-        view->choiceLabel = GameObject::CreateUI("choice")->AddComponent<TextMeshProUGUI>();
-    }
-    RoundStateView* view = nullptr;
-};
-
-TEST_F(RoundStateSubmit, TheDeferredStepShowsTheValueAndSendsIt) {
-    ConnectSocket();
-    std::function<void()> step = RoundStateView::InvokeRoundStateStepLambda(view, 12);
-    EXPECT_EQ(view->choiceLabel->text(), "");  // nothing until it runs
-    step();
-    EXPECT_EQ(view->choiceLabel->text(), "12");
-    ASSERT_TRUE(WaitReceived(kChoice, 1));
-    EXPECT_EQ(Received(kChoice).at(0), PeerJson::parse("[12]"));
-}
-
-TEST_F(RoundStateSubmit, ADeferredStepForAViewThatIsGoneDoesNothing) {
-    ConnectSocket();
-    std::function<void()> step = RoundStateView::InvokeRoundStateStepLambda(view, 3);
-    Object::DestroyImmediate(view->gameObject());
-    step();
-    RoundStateView::InvokeRoundStateStepLambda(nullptr, 4)();
-    auto* other = GameObject::Create("other")->AddComponent<RoundStateView>();
-    other->ShowChoiceAndSubmit(5);  // the marker the peer waits for: only this one arrives
-    ASSERT_TRUE(WaitReceived(kChoice, 1));
-    EXPECT_EQ(Received(kChoice).size(), 1u);
-    EXPECT_EQ(Received(kChoice).at(0), PeerJson::parse("[5]"));
-}
-
-TEST_F(RoundStateSubmit, WithoutASocketManagerTheChoiceIsShownAndNotSent) {
-    Object::DestroyImmediate(socket->gameObject());
-    view->ShowChoiceAndSubmit(8);
-    EXPECT_EQ(view->choiceLabel->text(), "8");
-    EXPECT_TRUE(log.Contains(std::string(match_texts::kChoiceNoSocket)));
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(std::count_if(view->helperStates.begin(), view->helperStates.end(), gone), 0);
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("lineParent", &C::lineParent)
         .Field("lineScroll", &C::lineScroll)
         .Field("feedList", &C::feedList);
+    ReflectMatchScreens(type);
 }
 
 void OnlineGameController::Start() { Initialize(); }

@@ -48,6 +48,7 @@ class Transform;
 namespace mossgrove {
 
 class AssetRegistry;
+class AnimatedPanel;
 class AudioManager;
 class CommandRouter;
 class CountdownFill;
@@ -575,6 +576,20 @@ public:
     engine::Routine CreateCaptureRoutine(engine::Json payload, std::string mode);
     engine::Routine CreateExchangeRoutine(engine::Json payload);
     engine::Routine CreateTimedRoutine(engine::Json payload);
+    // ---- Match screens (OnlineGameControllerMatchScreens.cpp) ----
+    // The scene objects the match screens read or switch: the answer area and its typed-input group, the
+    // board whose choices group holds one child per choice, the percentage panel (one bar and value per
+    // choice), the turn's indicator and animated panel, and the room's players view.
+    engine::Ref<engine::GameObject> inputArea;
+    engine::Ref<engine::GameObject> inputGroup;
+    engine::Ref<engine::GameObject> choicesBoard;
+    engine::Ref<engine::GameObject> percentPanel;
+    engine::Ref<engine::GameObject> turnIndicator;
+    engine::Ref<AnimatedPanel> turnAnimatedPanel;
+    static void ReflectMatchScreens(engine::TypeBuilder& type);
+    // The server's helper confirmation (a parsed payload) played out on the round-state view by its kind; an
+    // unknown kind is one warning, a payload without a data object one error.
+    static void ApplyHelperConfirmation(const engine::Json& event);
 
 protected:
     void Start() override;

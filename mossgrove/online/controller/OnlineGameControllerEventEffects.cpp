@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/PlayerSlotView.h"
+#include "match/RecordDetailsPanel.h"
 #include "online/ChatMessageRecord.h"
 #include "online/CommandRouter.h"
 #include "online/ListingRecord.h"
@@ -119,6 +120,14 @@ std::string LocalNumber() { return std::to_string(PlayerStore::playerId); }
 
 void Toast(std::string_view text) {
     if (UiEffects* effects = UiEffects::Instance()) effects->ShowToast(text, false, kToastSeconds);
+}
+
+// The first record row of the players board that shows record `id`; null when none does.
+RecordDetailsPanel* RecordRowOf(PlayerSlotView* slots, int id) {
+    if (!slots) return nullptr;
+    for (const engine::Ref<RecordDetailsPanel>& row : slots->rows)
+        if (row && row->recordId == id) return row.Get();
+    return nullptr;
 }
 
 void PlayEventCue(OnlineGameController& self, SoundId cue) {
@@ -238,11 +247,17 @@ void OnlineGameController::ApplyModeCommand(const Json& payload) {
 }
 
 void OnlineGameController::ShowRecordMarker(int id) {
-    if (playerSlots && playerSlots->SetRecordMarker(id, true)) PlayEventCue(*this, kMarkerShownCue);
+    if (RecordDetailsPanel* row = RecordRowOf(playerSlots.Get(), id)) {
+        row->ShowMarker();
+        PlayEventCue(*this, kMarkerShownCue);
+    }
 }
 
 void OnlineGameController::HideRecordMarker(int id) {
-    if (playerSlots && playerSlots->SetRecordMarker(id, false)) PlayEventCue(*this, kMarkerHiddenCue);
+    if (RecordDetailsPanel* row = RecordRowOf(playerSlots.Get(), id)) {
+        row->HideMarker();
+        PlayEventCue(*this, kMarkerHiddenCue);
+    }
 }
 
 void OnlineGameController::HighlightFeedEntry(const Json& payload, int mode) {

@@ -153,7 +153,7 @@ void OnlineGameController::ResetRoomView() {
         effects->ClearTrackedMarkers();
         effects->HideChildMarkers();
     }
-    if (playerSlots) playerSlots->HideAllSlots();
+    if (playerSlots) playerSlots->HideAllMarks();
 }
 
 void OnlineGameController::ResetSeats() {

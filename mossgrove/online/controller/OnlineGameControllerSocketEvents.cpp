@@ -125,18 +125,9 @@ void FadeInPanel(Controller& self, const Json&) {
     Log::Info(texts::kFadePanelShown, &self);
 }
 
-void HelperEffect(Controller& self, const Json& payload) {
-    const bool flag = engine::GetBool(payload, texts::kHelperFlagKey);
-    const auto part = payload.find(texts::kHelperPayloadKey);
-    if (part == payload.end() || !part->is_object()) return Log::Error(texts::kHelperNoPayload, &self);
-    RoundStateView* view = RoundStateView::Instance();
-    if (!view) return Log::Error(texts::kNoRoundStateView, &self);
-    const std::string kind = engine::GetString(payload, texts::kHelperKindKey);
-    if (kind == texts::kHelperKind1) return view->ApplyHelper1(flag, *part);
-    if (kind == texts::kHelperKind2) return view->ApplyHelper2(flag, *part);
-    if (kind == texts::kHelperKind3) return view->ApplyHelper3(flag, *part);
-    if (kind == texts::kHelperKind4) return view->ApplyHelper4(flag, *part);
-    Log::Warning(FormatText(texts::kHelperUnknownKind, {kind}), &self);
+// The helper confirmation is the round-state view's to play out (one reading of the payload for both).
+void HelperEffect(Controller&, const Json& payload) {
+    OnlineGameController::ApplyHelperConfirmation(payload);
 }
 
 void BindList(Controller& self, std::string_view event, const Json& payload, bool fade) {

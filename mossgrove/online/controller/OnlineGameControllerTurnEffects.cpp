@@ -118,9 +118,9 @@ bool StartTurn(OnlineGameController& self, UiEffects& effects, const Json& paylo
     }
     const int seat = engine::GetInt(playerPart, texts::kTurnSeatKey);
     if (self.playerSlots) {
-        self.playerSlots->SetSlotsActive(true);
-        self.playerSlots->SetSlotActive(seat - 1, false);
-        self.playerSlots->SetSlotValue(seat - 1, 1);
+        self.playerSlots->SetAllSlotsOn();
+        self.playerSlots->SetSlotOff(seat);
+        self.playerSlots->SetSlotValue(seat, 1);
     }
     effects.ShowChildByName(allowed, number);
     return true;
@@ -182,7 +182,7 @@ void OnlineGameController::ApplyTurnResult(const Json& payload) {
     if (!player) return Log::Warning(texts::kTurnNoPlayer, this);
     UiEffects* effects = UiEffects::Instance();
     if (!effects) return Log::Error(texts::kNoEffects, this);
-    if (playerSlots) playerSlots->SetSlotActive(player->seat - 1, false);
+    if (playerSlots) playerSlots->SetSlotOff(player->seat);
     const std::vector<int> firstIds = IntList(payload, texts::kTurnFirstIdsKey);
     const std::vector<int> secondIds = IntList(payload, texts::kTurnSecondIdsKey);
     const Json& cells = engine::GetArray(payload, texts::kTurnCellsKey);
@@ -204,8 +204,8 @@ void OnlineGameController::ApplyTurnResult(const Json& payload) {
         effects->ShowRandomChildren(payload, kOtherMode);
     }
     if (playerSlots) {
-        playerSlots->SetSlotsActive(true);
-        playerSlots->SetSlotActive(player->seat - 1, false);
+        playerSlots->SetAllSlotsOn();
+        playerSlots->SetSlotOff(player->seat);
     }
 
     engine::Transform* holder = infoPanel ? infoPanel->transform()->FindPath(texts::kTurnSlotChildren) : nullptr;

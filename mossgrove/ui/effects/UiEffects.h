@@ -82,6 +82,11 @@ public:
     std::map<std::pair<int, int>, engine::Ref<engine::GameObject>> pendingItems;
     std::map<int, engine::Ref<engine::GameObject>> spawnedPieces;
     std::map<int, int> idTiers;  // entry number to its tier (1 to 3)
+    // The answer token the response panel created last for each seat (1 to 3), and the last one of all.
+    std::map<int, engine::Ref<engine::GameObject>> answerTokensBySeat;
+    engine::Ref<engine::GameObject> lastAnswerToken;
+    // Player id to the object of that player's slot, which targeted helpers are aimed at.
+    std::map<int, engine::Ref<engine::GameObject>> playerSlotsById;
     std::map<int, int> idTiersB;
 
     // The tier object of tier (or kind number) 1 to 3; null otherwise.

@@ -33,6 +33,9 @@ inline constexpr std::string_view kCacheFolderNameBad =
 inline constexpr std::string_view kNameRefused =
     "Picture cache: refused a picture name ({}): it is empty, too long, a dot segment or holds control "
     "characters";
+inline constexpr std::string_view kAddressRefused =
+    "Picture cache: refused a picture address ({}): only http or https addresses on a picture host are "
+    "fetched";
 inline constexpr std::string_view kHostBad = "the picture host is not an http or https address: {}";
 inline constexpr std::string_view kFileMissing = "Picture cache: {} is not cached";
 inline constexpr std::string_view kFileEmpty = "Picture cache: {} is empty; it is removed [{}]";

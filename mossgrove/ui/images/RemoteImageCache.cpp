@@ -370,6 +370,7 @@ void RemoteImageCache::Reflect(engine::TypeBuilder& type) {
         .Field("placeholderPath", &RemoteImageCache::placeholderPath)
         .Field("testAddress", &RemoteImageCache::testAddress)
         .Field("maxConcurrentDownloads", &RemoteImageCache::maxConcurrentDownloads)
+        .Field("defaultSprite", &RemoteImageCache::defaultSprite)
         .Method("ClearCache", &RemoteImageCache::ClearCache)
         .Method("TestDownload", &RemoteImageCache::TestDownload);
 }
@@ -448,7 +449,34 @@ std::string RemoteImageCache::GetStatus() const {
 
 // ---- Addresses and files ----
 
+static bool LooksLikeAddress(std::string_view text) {
+    const std::size_t colon = text.find("://");
+    if (colon == std::string_view::npos || colon == 0 || colon > 16) return false;
+    return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+               c == '-' || c == '.';
+    });
+}
+
 std::string RemoteImageCache::PictureAddress(std::string_view name) const {
+    // Players and the service also hand over whole picture addresses: they are fetched only from the
+    // picture hosts, and their file is named by the address digest like any other picture.
+    if (LooksLikeAddress(name)) {
+        std::optional<Uri> uri = name.size() <= kMaxAddressBytes && !HasControlCharacters(name)
+                                     ? Uri::Parse(name)
+                                     : std::nullopt;
+        bool onPictureHost = false;
+        for (const std::string* host : {&defaultPictureHost, &secondPictureHost}) {
+            std::optional<Uri> picture = Uri::Parse(*host);
+            onPictureHost = onPictureHost || (uri && picture && IsWebScheme(uri->Scheme()) &&
+                                              SameOrigin(*picture, *uri));
+        }
+        if (!onPictureHost) {
+            Log::Warning(FormatText(texts::kAddressRefused, {LogAddress(name.substr(0, 200))}));
+            return {};
+        }
+        return CanonicalKey(*uri);
+    }
     if (!NameUsable(name)) {
         Log::Warning(FormatText(texts::kNameRefused, {engine::EscapeDataString(name.substr(0, 64))}));
         return {};

@@ -15,18 +15,21 @@
 // answered with null (the placeholder) on the next frame, and so are new downloads until it is enabled again.
 //
 // Remote text never reaches a path: a picture's file is named by the SHA-256 of its absolute address. Names
-// become one escaped path segment of the picture address. The picture header goes only to the picture hosts
-// (https, or http on a loopback host when headerScheme says so); redirects are followed by hand, so every
-// hop's origin is checked and only hops to a picture host carry it. Downloads are capped in size and decoded
-// before storing, and logs show scheme, host and path only.
+// become one escaped path segment of the picture address; whole addresses (players' picture addresses) are
+// taken only on a picture host. The picture header goes only to the picture hosts (https, or http on a
+// loopback host when headerScheme says so); redirects are followed by hand, so every hop's origin is checked
+// and only hops to a picture host carry it. Downloads are capped in size and decoded before storing, and logs
+// show scheme, host and path only.
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/media/Sprite.h"
 #include "engine/media/Texture2D.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 
 namespace mossgrove {
@@ -38,6 +41,7 @@ public:
 
     static constexpr std::size_t kMaxDownloadBytes = 8u << 20;
     static constexpr std::size_t kMaxNameBytes = 512;
+    static constexpr std::size_t kMaxAddressBytes = 2048;
     static constexpr int kTimeoutSeconds = 10;
     static constexpr int kMaxRedirects = 10;
 
@@ -46,7 +50,8 @@ public:
     static void SetInstance(RemoteImageCache* cache);
     static void Reflect(engine::TypeBuilder& type);
 
-    // Serves the picture `name` (one path segment of the picture address).
+    // Serves the picture `name`: one path segment of the picture address, or a whole http or https address
+    // on one of the picture hosts (any other address is refused like a bad name).
     void LoadImageCached(std::string_view name, PictureCallback onLoaded, std::string_view label);
     // Queues one download of an absolute http or https address; `label` is only for the log.
     void EnqueueDownload(std::string url, PictureCallback onLoaded, std::string label);
@@ -63,7 +68,7 @@ public:
     bool IsProcessingQueue() const;
 
     // The address a picture name is fetched from, in its normal form; empty (with a warning) when the name is
-    // refused or the host is not usable.
+    // refused or the host is not usable. A whole address is taken as it is when it is on a picture host.
     std::string PictureAddress(std::string_view name) const;
     // The cache file for an absolute address: the folder joined with the SHA-256 hex of its normal form
     // + ".png"; empty when the address is not absolute or there is no folder.
@@ -97,6 +102,8 @@ public:
     std::string placeholderPath;
     std::string testAddress;
     int maxConcurrentDownloads = 3;
+    // What player rows show while they have no picture of their own.
+    engine::Ref<engine::Sprite> defaultSprite;
 
     RemoteImageCache();
     ~RemoteImageCache() override;

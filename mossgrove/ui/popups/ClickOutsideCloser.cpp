@@ -91,7 +91,7 @@ void ClickOutsideCloser::CloseIfOutside(engine::Vector2 position) {
         tabScreen->isOpen = false;
     }
     if (!playerSlots) return;
-    for (const engine::Ref<PlayerSlot>& slot : playerSlots->slots) {
+    for (const engine::Ref<RecordDetailsPanel>& slot : playerSlots->rows) {
         if (!slot || IsPointerOver(slot->gameObject(), position)) continue;
         engine::Transform* child = slot->transform()->Find(ui_texts::kSlotCardChild);
         if (!child) continue;

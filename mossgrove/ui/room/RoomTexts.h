@@ -9,6 +9,28 @@ namespace mossgrove::ui_texts {
 
 inline constexpr std::string_view kRotationNoPrefab = "no row prefab; the rotation does not run";
 
+// ---- Room players: the queue, the room's players and the saved choice ----
+
+// Join sends {choice key: the saved choice}; leave an empty object.
+inline constexpr std::string_view kEvtQueueJoin = "queueJoin";
+inline constexpr std::string_view kEvtQueueLeave = "queueLeave";
+inline constexpr std::string_view kQueueChoiceKey = "choice";
+// The player-store key of the saved choice and the texts it holds.
+inline constexpr std::string_view kSavedChoiceKey = "room.savedChoice";
+inline constexpr std::string_view kSavedChoiceOn = "True";
+inline constexpr std::string_view kSavedChoiceOff = "False";
+// The name of a seat with no player yet: followed by its number among the placeholders.
+inline constexpr std::string_view kPlaceholderName = "Player ";
+inline constexpr std::string_view kRoomPlayersNotRead = "the room's players did not read: {}";
+inline constexpr std::string_view kRoomPlayerNotRead = "a joining player did not read: {}";
+inline constexpr std::string_view kRoomRowsNotObjects = "a player of the formed match is not an object; no rows";
+inline constexpr std::string_view kRoomNoController = "no online controller";
+inline constexpr std::string_view kRoomNoSession = "no session client; the service status is not checked";
+inline constexpr std::string_view kRoomServiceNotOpen = "the service is not open (status {}); still waiting";
+inline constexpr std::string_view kRoomChoiceWas = "saved choice was {}";
+inline constexpr std::string_view kRoomChoiceStored = "saved choice stored: {}";
+inline constexpr std::string_view kRoomChoiceRestored = "saved choice restored from '{}'";
+
 // ---- Latency label ----
 
 // Sent every three seconds; the one argument is the real time since start-up in seconds (a float).

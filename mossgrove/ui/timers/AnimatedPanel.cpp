@@ -90,8 +90,8 @@ void AnimatedPanel::SwingUsableButtons() {
     for (SwingAnimator* swing : swingRoot->GetComponentsInChildren<SwingAnimator>(true)) {
         engine::Button* button = swing->gameObject()->GetComponent<engine::Button>();
         if (!button) continue;
-        const auto& items = round->actionItems;
-        auto item = std::find_if(items.begin(), items.end(), [button](const RoundActionItem& entry) {
+        const auto& items = round->helperStates;
+        auto item = std::find_if(items.begin(), items.end(), [button](const HelperState& entry) {
             return entry.button.Get() == button;
         });
         if (item != items.end() && item->usable) swing->StartSwing();

@@ -82,8 +82,8 @@ protected:
 
         GameObject* popupObject = GameObject::CreateUI("PlayerPopup");
         popup = popupObject->AddComponent<ModeSwitchView>();
-        popup->popupPanel = GameObject::CreateUI("Panel", popupObject->transform());
-        popup->popupPanel->SetActive(false);
+        popup->cardRoot = GameObject::CreateUI("Panel", popupObject->transform());
+        popup->cardRoot->SetActive(false);
 
         GameObject* cacheObject = GameObject::Create("PictureCache");
         cache = cacheObject->AddComponent<RemoteImageCache>();
@@ -175,7 +175,7 @@ TEST_F(RankingRowsTest, RowsFollowListOrderWithMovementMarksAndOpenThePlayerPopu
 
     rows[1]->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(popup->userId(), 4);
-    EXPECT_TRUE(popup->popupPanel->activeSelf());
+    EXPECT_TRUE(popup->cardRoot->activeSelf());
     EXPECT_TRUE(rows[1]->GetComponent<Button>()->enabled());
     EXPECT_FALSE(rows[3]->GetComponent<Button>()->enabled());  // the extra row is not wired
 

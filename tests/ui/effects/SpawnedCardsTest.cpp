@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "match/MatchTexts.h"
 #include "match/RoundStateView.h"
 #include "online/ListingRecord.h"
 #include "online/controller/OnlineGameController.h"
@@ -366,8 +367,8 @@ TEST_F(ItemPopups, TheMarkerButtonsUseTheRoundStateHelpersOnThePopup) {
     GameObject::Create("round")->AddComponent<RoundStateView>();
     click(texts::kTrackedMarkerChild);
     click(texts::kChildMarkerChild);
-    EXPECT_TRUE(log.Contains("helper 1 used on '" + popup->GetName() + "'"));
-    EXPECT_TRUE(log.Contains("helper 2 used on '" + popup->GetName() + "'"));
+    EXPECT_TRUE(log.Contains(FormatText(match_texts::kHelperAimed, {core_texts::kNamedCounterKey5, popup->GetName()})));
+    EXPECT_TRUE(log.Contains(FormatText(match_texts::kHelperAimed, {core_texts::kNamedCounterKey6, popup->GetName()})));
 }
 
 TEST_F(ItemPopups, AReplacedPopupIsRemovedUnlessAnotherTableHoldsIt) {

@@ -222,6 +222,34 @@ TEST_F(RemoteImageCacheTest, RefusedNamesMakeNoRequestAndGetThePlaceholderOnTheN
     EXPECT_EQ(FilesIn(CacheFolder()), 0u);
 }
 
+TEST_F(RemoteImageCacheTest, WholeAddressesAreFetchedOnlyFromAPictureHostAndNamedByTheirDigest) {
+    RemoteImageCache* cache = MakeCache();
+    Serve("/avatars/7.png", Png(3));
+    const std::string address = peer_->HttpUrl() + "/avatars/7.png";
+    EXPECT_EQ(cache->PictureAddress(address), address);
+    Answers answers;
+    cache->LoadImageCached(address, answers.Callback(), "");
+    ASSERT_TRUE(PumpUntil([&] { return answers.count() > 0; }));
+    ASSERT_TRUE(answers.last());
+    EXPECT_EQ(answers.last()->width(), 3);
+    EXPECT_EQ(fs::path(cache->CacheFileFor(address)).filename().string(), Sha256Hex(address) + ".png");
+    EXPECT_TRUE(fs::exists(cache->CacheFileFor(address)));
+
+    const std::string refused[] = {"https://elsewhere.example/avatars/7.png", "file:///etc/passwd",
+                                   "ftp://127.0.0.1/x.png", peer_->HttpUrl() + "/a\nb",
+                                   peer_->HttpUrl() + "/" + std::string(RemoteImageCache::kMaxAddressBytes, 'x')};
+    for (const std::string& other : refused) {
+        Answers placeholder;
+        log.Clear();
+        cache->LoadImageCached(other, placeholder.Callback(), "");
+        Steps(2);
+        ASSERT_EQ(placeholder.count(), 1u) << other.substr(0, 60);
+        EXPECT_EQ(placeholder.last(), placeholder_);
+        EXPECT_TRUE(log.Contains("refused a picture address")) << other.substr(0, 60);
+    }
+    EXPECT_EQ(Requests().size(), 1u);
+}
+
 TEST_F(RemoteImageCacheTest, HostileNamesStayInsideTheFolderAndNeverShareAFile) {
     RemoteImageCache* cache = MakeCache();
     const std::string names[] = {"../../escape.png", "a/x.png", "b/x.png", "x.png",    "..\\x.png",

@@ -154,7 +154,7 @@ TEST_F(Summary_, ARefilledButtonOpensThePopupOncePerClickForItsNewEntry) {
     EXPECT_EQ(EntryButton(0)->onClick.GetListenerCount(), 1);
     EntryButton(0)->onClick.Invoke();
     EXPECT_EQ(popup->userId(), 9);
-    EXPECT_TRUE(popup->popupPanel == nullptr || popup->popupPanel->activeSelf());
+    EXPECT_TRUE(popup->cardRoot == nullptr || popup->cardRoot->activeSelf());
 }
 
 TEST_F(Summary_, KeySlotsShowTheDisplayTextValueAndPictureOfTheirKey) {

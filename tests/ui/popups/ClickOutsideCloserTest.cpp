@@ -51,7 +51,7 @@ protected:
         slots = slotRoot->AddComponent<PlayerSlotView>();
         for (Vector2 at : {Vector2{600, -300}, Vector2{800, -300}}) {
             GameObject* slot = Box("Slot", at);
-            slots->slots.push_back(slot->AddComponent<PlayerSlot>());
+            slots->rows.push_back(slot->AddComponent<RecordDetailsPanel>());
             GameObject* card = GameObject::CreateUI(std::string(ui_texts::kSlotCardChild), slot->transform());
             auto* flip = card->AddComponent<FlipCard>();
             flip->front = GameObject::CreateUI("Front", card->transform());
@@ -139,7 +139,7 @@ TEST_F(ClickOutside, EitherAreaOfASidePanelCountsAsInside) {
 }
 
 TEST_F(ClickOutside, APressOnASlotKeepsOnlyThatSlotsCard) {
-    Press(Inside(slots->slots[1]->gameObject()));
+    Press(Inside(slots->rows[1]->gameObject()));
     EXPECT_FALSE(cards[0]->flipped());
     EXPECT_TRUE(cards[1]->flipped());
 }
@@ -190,7 +190,7 @@ TEST_F(ClickOutside, PointerTestsNeedAnActiveRectUnderACanvas) {
 
 TEST_F(ClickOutside, MissingReferencesAreSkipped) {
     auto* bare = GameObject::Create("bare closer")->AddComponent<ClickOutsideCloser>();
-    slots->slots.push_back(nullptr);
+    slots->rows.push_back(nullptr);
     bare->playerSlots = slots;
     bare->CloseIfOutside(Outside());
     runtime->RunFor(1.0);

@@ -128,7 +128,7 @@ TEST_F(PopupsInEntryScene, APressOutsideTheTabScreensSidePanelClosesIt) {
     auto* closer = FindObjectOfType<ClickOutsideCloser>();
     ASSERT_NE(closer, nullptr);
     ASSERT_TRUE(closer->tabScreen && closer->tabScreenArea1 && closer->tabScreenArea2 && closer->playerSlots);
-    EXPECT_FALSE(closer->playerSlots->slots.empty());
+    EXPECT_FALSE(closer->playerSlots->rows.empty());
     TabScreenController* tabs = closer->tabScreen.Get();
     tabs->gameObject()->SetActive(true);
     Step();

@@ -48,11 +48,11 @@ protected:
 
         slotView = room->AddComponent<PlayerSlotView>();
         for (int i = 0; i < 2; ++i) {
-            auto* slot = GameObject::CreateUI("Slot" + std::to_string(i))->AddComponent<PlayerSlot>();
-            slot->counter = 7;
-            slot->counterText = slot->gameObject()->AddComponent<TextMeshProUGUI>();
-            slot->counterText->SetText("7");
-            slotView->slots.emplace_back(slot);
+            auto* slot = GameObject::CreateUI("Slot" + std::to_string(i))->AddComponent<RecordDetailsPanel>();
+            slot->score = 7;
+            slot->scoreText = slot->gameObject()->AddComponent<TextMeshProUGUI>();
+            slot->scoreText->SetText("7");
+            slotView->rows.emplace_back(slot);
         }
         snapshot->slotView = slotView;
         snapshot->audio = audio;
@@ -135,9 +135,9 @@ TEST_F(LayoutSnapshotTest, RestoreResetsTheSlotsAndHidesTheExtraObject) {
     snapshot->StartCoroutine(snapshot->CreateTargetRoutine(false));
     snapshot->Restore();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(targets[i]->anchoredPosition(), kHome[i]) << i;
-    for (const auto& slot : slotView->slots) {
-        EXPECT_EQ(slot->counter, 0);
-        EXPECT_EQ(slot->counterText->text(), "0");
+    for (const auto& slot : slotView->rows) {
+        EXPECT_EQ(slot->score, 0);
+        EXPECT_EQ(slot->scoreText->text(), "0");
     }
     EXPECT_FALSE(extra->activeSelf());
     EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());

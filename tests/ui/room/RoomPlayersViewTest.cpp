@@ -18,8 +18,8 @@ namespace texts = mossgrove::ui_texts;
 
 namespace {
 
-UserEntry Player(int id, std::string name) {
-    return UserEntry{id, std::move(name), 5, "pic-" + std::to_string(id), 1};
+PlayerRow Player(int id, std::string name) {
+    return PlayerRow{id, std::move(name), 5, "pic-" + std::to_string(id), 1, 0};
 }
 
 class RoomPlayersViewTest : public testing_support::EngineTest {

@@ -147,7 +147,7 @@ TEST_F(PictureButtonRowTest, ARefilledRowOpensOnlyItsLatestPlayerOnce) {
     button->openButton->onClick.Invoke();
     EXPECT_EQ(popup->userId(), 3);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(popup->popupPanel.Get(), nullptr);
+    EXPECT_EQ(popup->cardRoot.Get(), nullptr);
 }
 
 TEST_F(PictureButtonRowTest, BothRowsShowTheirLatestPicture) {

@@ -204,7 +204,7 @@ protected:
         usable = AddAction("usable", true);
         unusable = AddAction("unusable", false);
         unlisted = AddAction("unlisted", false);
-        round->actionItems.pop_back();
+        round->helperStates.pop_back();
 
         GameObject* host = GameObject::CreateUI("timer");
         host->SetActive(false);
@@ -220,7 +220,7 @@ protected:
         GameObject* button = GameObject::CreateUI(name, swingRoot->transform());
         button->SetActive(false);  // inactive buttons are found too
         auto* swing = button->AddComponent<SwingAnimator>();
-        round->actionItems.push_back({button->AddComponent<Button>(), isUsable});
+        round->helperStates.push_back({button->AddComponent<Button>(), isUsable});
         return swing;
     }
     int Warnings() const {
