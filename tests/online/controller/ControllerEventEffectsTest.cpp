@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/PlayerSlotView.h"
+#include "match/RecordDetailsPanel.h"
 #include "online/CommandRouter.h"
 #include "online/OnlineTexts.h"
 #include "screens/RecordCache.h"
@@ -247,12 +248,12 @@ TEST_F(ControllerEventEffects, ARecordMarkerShowsAndHidesOnTheFirstSlotOfItsReco
     std::vector<GameObject*> markers;
     for (int id : {4, 9, 9}) {
         GameObject* object = GameObject::CreateUI("Slot", view->transform());
-        auto* slot = object->AddComponent<PlayerSlot>();
-        slot->recordId = id;
-        slot->marker = GameObject::CreateUI("Marker", object->transform());
-        slot->marker->SetActive(false);
-        markers.push_back(slot->marker.Get());
-        slots->slots.push_back(slot);
+        auto* row = object->AddComponent<RecordDetailsPanel>();
+        row->recordId = id;
+        row->marker = GameObject::CreateUI("Marker", object->transform());
+        row->marker->SetActive(false);
+        markers.push_back(row->marker.Get());
+        slots->rows.push_back(row);
     }
     controller->playerSlots = slots;
 

@@ -11,6 +11,9 @@
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 #include "match/PlayerSlotView.h"
+#include "match/RecordDetailsPanel.h"
+#include "match/MatchTexts.h"
+#include "engine/ui/CanvasGroup.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
@@ -32,22 +35,36 @@ protected:
     }
     ~ControllerTurnEffects() override { PlayerStore::playerId = 0; }
 
-    // Three slots, all hidden, in seat order.
+    // Three board rows, seats 1 to 3, each with its fade part and marks.
     PlayerSlotView* MakeSlots() {
         GameObject* view = GameObject::CreateUI("Slots");
         auto* slots = view->AddComponent<PlayerSlotView>();
-        for (int i = 0; i < 3; ++i) {
-            auto* slot = GameObject::CreateUI("Slot", view->transform())->AddComponent<PlayerSlot>();
-            slot->gameObject()->SetActive(false);
-            slots->slots.push_back(slot);
+        slots->fadeDuration = 0.1f;
+        for (int seat = 1; seat <= 3; ++seat) {
+            GameObject* object = GameObject::CreateUI("Row", view->transform());
+            auto* row = object->AddComponent<RecordDetailsPanel>();
+            row->slotId = seat;
+            GameObject* fade = GameObject::CreateUI(std::string(match_texts::kSlotFadeChild), object->transform());
+            fade->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+            row->marks = GameObject::CreateUI("Marks", object->transform());
+            for (std::string_view mark : match_texts::kSlotMarkNames)
+                GameObject::CreateUI(std::string(mark), row->marks->transform())->SetActive(false);
+            slots->rows.push_back(row);
+            slots->rowsById[seat] = row;
         }
         controller->playerSlots = slots;
         return slots;
     }
-    static std::vector<bool> Shown(const PlayerSlotView& slots) {
+    // Whether each row's fade part ended shown (alpha 1), in seat order.
+    std::vector<bool> Shown(const PlayerSlotView& slots) {
+        runtime->RunFor(0.2);
         std::vector<bool> shown;
-        for (const auto& slot : slots.slots) shown.push_back(slot->gameObject()->activeSelf());
+        for (const auto& row : slots.rows)
+            shown.push_back(row->transform()->Find(match_texts::kSlotFadeChild)->gameObject()->GetComponent<CanvasGroup>()->alpha() > 0.5f);
         return shown;
+    }
+    static bool Marked(const PlayerSlotView& slots, int seat, SlotMark mark) {
+        return slots.FindRow(seat)->marks->transform()->Find(SlotMarkName(mark))->gameObject()->activeSelf();
     }
     static Json Turn(int number, int seat) {
         return Json{{std::string(texts::kTurnPlayerKey), {{"number", number}, {"name", "Ana"}, {"seat", seat}}},
@@ -65,7 +82,7 @@ TEST_F(ControllerTurnEffects, ATurnStartHidesTheActingSlotAndSetsItsValueForEith
     for (int number : {kLocal, 7}) {
         controller->ApplyTurnStart(Turn(number, 2), false);
         EXPECT_EQ(Shown(*slots), (std::vector<bool>{true, false, true})) << number;
-        EXPECT_EQ(slots->slots[1]->counter, 1) << number;
+        EXPECT_TRUE(Marked(*slots, 2, SlotMark::Correct)) << number;
         controller->ApplyTurnStartAlt(Turn(number, 3), false);
         EXPECT_EQ(Shown(*slots), (std::vector<bool>{true, true, false})) << number;
     }
