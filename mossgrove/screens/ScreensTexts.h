@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "screens/shop/ShopTexts.h"
+#include "screens/switchers/SwitchersTexts.h"
 #include "screens/textrequest/TextRequestTexts.h"
 
 namespace mossgrove::screens_texts {
