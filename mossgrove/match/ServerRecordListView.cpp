@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/Singleton.h"
 #include "core/TextFormat.h"
@@ -27,7 +28,21 @@ void ServerRecordListView::SetInstance(ServerRecordListView* view) {
 }
 
 void ServerRecordListView::Awake() {
-    if (!Singleton<ServerRecordListView>::Claim(this, WakeRule::PersistentKeepFirst)) return;
+    if (!Singleton<ServerRecordListView>::Claim(this, WakeRule::PersistentKeepFirst)) {
+        // A reloaded scene brings its own objects: the kept view takes them over (its own point at the
+        // destroyed scene), so they start hidden and later maps reach them.
+        if (ServerRecordListView* kept = Instance(); kept && kept != this) kept->AdoptGroups(std::move(groups));
+        return;
+    }
+    HideAllGroups();
+}
+
+void ServerRecordListView::AdoptGroups(std::vector<RowGroup> sceneGroups) {
+    groups = std::move(sceneGroups);
+    HideAllGroups();
+}
+
+void ServerRecordListView::HideAllGroups() {
     for (const RowGroup& group : groups)
         for (const engine::Ref<engine::GameObject>& object : group.objects)
             if (object) object->SetActive(false);

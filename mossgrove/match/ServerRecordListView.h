@@ -8,8 +8,8 @@
 //   ServerRecordListView::Instance()->HideRowAndEmit("profile-form");
 //
 // Keys compare exactly (letter case counts); only the first group with a key is changed, and a key that
-// names no group is ignored after its log line. The first copy survives scene loads; a later one removes its
-// object (and its groups stay as the scene set them). Main thread only.
+// names no group is ignored after its log line. The first copy survives scene loads; a later one (the scene
+// loaded again) hands its groups to it, hidden, and removes its object. Main thread only.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +45,8 @@ protected:
 
 private:
     void SetRowActive(std::string_view key, bool active);
+    void AdoptGroups(std::vector<RowGroup> sceneGroups);
+    void HideAllGroups();
 };
 
 }  // namespace mossgrove

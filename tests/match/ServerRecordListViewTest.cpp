@@ -1,5 +1,5 @@
-// Server-driven row visibility: the hiding at wake, exact keys with the first group winning, the wake rule,
-// and the controller's visibility map.
+// Server-driven row visibility: the hiding at wake, exact keys with the first group winning, a reloaded
+// scene's groups, and the controller's visibility map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,16 +67,18 @@ TEST_F(RowVisibility, KeysCompareExactlyAndAnUnknownKeyOnlyLogs) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(RowVisibility, ALaterCopyRemovesItselfAndLeavesItsGroupsAsTheSceneSetThem) {
+TEST_F(RowVisibility, ALaterCopyHandsItsGroupsHiddenToTheKeptView) {
     GameObject* second = GameObject::Create("rows 2");
     second->SetActive(false);
     auto* copy = second->AddComponent<ServerRecordListView>();
-    GameObject* kept = GameObject::Create("kept");
-    copy->groups = {RowGroup{"shop", {kept}}};
+    GameObject* reloaded = GameObject::Create("reloaded");
+    copy->groups = {RowGroup{"shop", {reloaded}}};
     second->SetActive(true);
     Step();
     EXPECT_EQ(ServerRecordListView::Instance(), view);
-    EXPECT_TRUE(kept->activeSelf());
+    EXPECT_FALSE(reloaded->activeSelf());
+    view->ShowRow("shop");
+    EXPECT_TRUE(reloaded->activeSelf());
 }
 
 TEST_F(RowVisibility, TheControllerShowsKeysWithTheShowValueAndHidesEveryOtherKey) {

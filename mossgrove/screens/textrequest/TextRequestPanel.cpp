@@ -84,7 +84,10 @@ void TextRequestPanel::Submit() {
         return;
     }
     ApiService* service = api ? api.Get() : ApiService::Instance();
-    if (!service) return;
+    if (!service) {
+        Log::Error(texts::kTextRequestNoApi, this);
+        return;
+    }
     Log::Info(texts::kTextRequestSending, this);
     engine::Ref<TextRequestPanel> self = this;
     StartCoroutine(service->SendJson<TextRequestReply>(

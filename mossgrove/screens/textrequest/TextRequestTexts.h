@@ -21,6 +21,7 @@ inline constexpr std::string_view kTextRequestAccepted = "Your request was accep
 // Log lines (logged with the panel as context).
 inline constexpr std::string_view kTextRequestEmpty = "the text is empty; nothing is sent";
 inline constexpr std::string_view kTextRequestSending = "sending the text request";
+inline constexpr std::string_view kTextRequestNoApi = "no web API client to send the text request";
 inline constexpr std::string_view kTextRequestDone = "the text request was accepted; signing out";
 inline constexpr std::string_view kTextRequestRefused = "the text request was refused: '{}'";
 // Context-free: the request's error callback outlives any one panel.
