@@ -204,6 +204,7 @@ inline constexpr std::string_view kCardNoApi = "no API service for the relation 
 inline constexpr std::string_view kEvtHideRow = "hideRow";
 inline constexpr std::string_view kRowKeyMember = "key";
 inline constexpr std::string_view kRowHidden = "hiding row {}";
+inline constexpr std::string_view kRowShown = "showing row {}";
 inline constexpr std::string_view kRowNoSocket = "no socket manager; the hidden row was not reported";
 
 }  // namespace mossgrove::match_texts

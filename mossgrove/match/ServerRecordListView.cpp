@@ -1,6 +1,8 @@
 #include "match/ServerRecordListView.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/Singleton.h"
 #include "core/TextFormat.h"
@@ -12,6 +14,11 @@
 
 namespace mossgrove {
 
+void ServerRecordListView::Reflect(engine::TypeBuilder& type) {
+    MonoBehaviour::Reflect(type);
+    type.Field("groups", &ServerRecordListView::groups);
+}
+
 ServerRecordListView* ServerRecordListView::Instance() {
     return Singleton<ServerRecordListView>::Get();
 }
@@ -21,11 +28,41 @@ void ServerRecordListView::SetInstance(ServerRecordListView* view) {
 }
 
 void ServerRecordListView::Awake() {
-    Singleton<ServerRecordListView>::Claim(this, WakeRule::PersistentKeepFirst);
+    if (!Singleton<ServerRecordListView>::Claim(this, WakeRule::PersistentKeepFirst)) {
+        // A reloaded scene brings its own objects: the kept view takes them over (its own point at the
+        // destroyed scene), so they start hidden and later maps reach them.
+        if (ServerRecordListView* kept = Instance(); kept && kept != this) kept->AdoptGroups(std::move(groups));
+        return;
+    }
+    HideAllGroups();
+}
+
+void ServerRecordListView::AdoptGroups(std::vector<RowGroup> sceneGroups) {
+    groups = std::move(sceneGroups);
+    HideAllGroups();
+}
+
+void ServerRecordListView::HideAllGroups() {
+    for (const RowGroup& group : groups)
+        for (const engine::Ref<engine::GameObject>& object : group.objects)
+            if (object) object->SetActive(false);
+}
+
+void ServerRecordListView::ShowRow(std::string_view key) {
+    engine::Log::Info(FormatText(match_texts::kRowShown, {key}), this);
+    SetRowActive(key, true);
 }
 
 void ServerRecordListView::HideRow(std::string_view key) {
     engine::Log::Info(FormatText(match_texts::kRowHidden, {key}), this);
+    SetRowActive(key, false);
+}
+
+void ServerRecordListView::SetRowActive(std::string_view key, bool active) {
+    auto group = std::find_if(groups.begin(), groups.end(), [key](const RowGroup& g) { return g.key == key; });
+    if (group == groups.end()) return;
+    for (const engine::Ref<engine::GameObject>& object : group->objects)
+        if (object) object->SetActive(active);
 }
 
 void ServerRecordListView::HideRowAndEmit(std::string_view key) {
@@ -43,3 +80,26 @@ void ServerRecordListView::HideRowAndEmit(std::string_view key) {
 TERNWICK_COMPONENT(ServerRecordListView)
 
 }  // namespace mossgrove
+
+// ---- Scene file codec of the row groups ----
+
+namespace engine {
+
+Json FieldCodec<mossgrove::RowGroup>::Save(const mossgrove::RowGroup& value, SerialWriter& writer) {
+    return Json{{"key", value.key},
+                {"objects", FieldCodec<std::vector<Ref<GameObject>>>::Save(value.objects, writer)}};
+}
+
+void FieldCodec<mossgrove::RowGroup>::Load(mossgrove::RowGroup& value, const Json& in, SerialReader& reader) {
+    if (!in.is_object()) return reader.Mismatch("expected {\"key\": text, \"objects\": [...]}");
+    if (in.contains("key")) FieldCodec<std::string>::Load(value.key, in["key"], reader);
+    if (in.contains("objects")) FieldCodec<std::vector<Ref<GameObject>>>::Load(value.objects, in["objects"], reader);
+}
+
+void FieldCodec<mossgrove::RowGroup>::Copy(const mossgrove::RowGroup& from, mossgrove::RowGroup& to,
+                                           const CloneMap& map) {
+    to.key = from.key;
+    FieldCodec<std::vector<Ref<GameObject>>>::Copy(from.objects, to.objects, map);
+}
+
+}  // namespace engine

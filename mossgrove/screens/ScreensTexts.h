@@ -5,6 +5,8 @@
 #include "screens/shop/ShopTexts.h"
 #include "screens/SmallPanelsTexts.h"
 #include "screens/UpgradesTexts.h"
+#include "screens/switchers/SwitchersTexts.h"
+#include "screens/textrequest/TextRequestTexts.h"
 
 namespace mossgrove::screens_texts {
 

@@ -245,6 +245,22 @@ TEST_F(AssetRegistryTest, AClaimUpdatesAndReordersTheRowsOfEveryContainer) {
     EXPECT_EQ(Received(kClaim)[0]["body"], R"({"id":1})");
 }
 
+TEST_F(AssetRegistryTest, ClaimingTheLastClaimableEntryTakesTheBadgeDownAndOnlyTheLatestPopupStays) {
+    LoadThree();
+    for (auto [id, title] : {std::pair{1, "A"}, std::pair{2, "B"}}) {
+        Script(kClaim, 200,
+               FormatText(R"({"success":true,"entry":{"id":{},"title":"{}","status":1,"claimed":1}})",
+                          {std::to_string(id), title}));
+        Claim claim;
+        RequestClaim(id, claim);
+        ASSERT_EQ(claim.successes, 1);
+        EXPECT_EQ(registry->claimBadge->activeSelf(), id == 1) << id;  // entry 2 is claimable until its own claim
+        Step();  // the earlier popup's deferred destroy
+    }
+    ASSERT_EQ(registry->rewardContainer->childCount(), 1);
+    EXPECT_EQ(Ids(registry->records), (std::vector<int>{3, 1, 2}));  // in progress first, then by title
+}
+
 TEST_F(AssetRegistryTest, AClaimReloadsTheCollectionGrid) {
     auto* grid = GameObject::Create("grid")->AddComponent<CollectionGrid>();
     grid->busyIndicator = GameObject::Create("busy");

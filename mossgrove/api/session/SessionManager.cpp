@@ -9,6 +9,7 @@
 #include "screens/shop/ItemShopPanel.h"
 #include "screens/LeaderboardList.h"
 #include "screens/TabScreenController.h"
+#include "screens/textrequest/NoticeLogger.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/ui/InputField.h"
@@ -50,8 +51,10 @@ void SessionManager::Reflect(engine::TypeBuilder& type) {
         .Field("leaderboard", &SessionManager::leaderboard)
         .Field("itemShop", &SessionManager::itemShop)
         .Field("tabScreen", &SessionManager::tabScreen)
+        .Field("noticeLogger", &SessionManager::noticeLogger)
         .Method("OnSignInClicked", &SessionManager::OnSignInClicked)
         .Method("SignOut", &SessionManager::SignOut)
+        .Method("ClearAndReloadScene", &SessionManager::ClearAndReloadScene)
         .Method("QuitGame", &SessionManager::QuitGame)
         .Method("OpenStorePage", &SessionManager::OpenStorePage)
         .Method("OpenFormPanelA", &SessionManager::OpenFormPanelA)

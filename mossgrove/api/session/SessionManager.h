@@ -36,6 +36,7 @@ class ApiService;
 class ItemShopPanel;
 class LeaderboardList;
 class LoadingOverlay;
+class NoticeLogger;
 class OnlineGameController;
 class SocketManager;
 class TabScreenController;
@@ -112,6 +113,8 @@ public:
     // Home loading ended, entry panels, socket disconnected, stored session (tokens and backups) cleared,
     // signed-out panel.
     void SignOut();
+    // The full sign-out after an accepted text request: SignOut, with the notice logger's second line.
+    void ClearAndReloadScene();
     void QuitGame();
     // The store page of this platform (Android, the Windows player); nothing on the others.
     void OpenStorePage();
@@ -153,6 +156,7 @@ public:
     engine::Ref<LeaderboardList> leaderboard;
     engine::Ref<ItemShopPanel> itemShop;
     engine::Ref<TabScreenController> tabScreen;
+    engine::Ref<NoticeLogger> noticeLogger;
 
 protected:
     void Awake() override;
@@ -162,6 +166,7 @@ private:
     engine::Routine SignInExchange(const session_texts::SignInForm& form, std::string first, std::string second,
                                    bool fromForm);
     void OpenPopup(engine::GameObject* popup);
+    void SignOutFully(NoticeLogger* notices);
     void EndFormBusy();
 
     std::string statusText_;

@@ -415,6 +415,11 @@ bool SessionManager::ApplyUserData(const UserDataReply& reply) {
     PlayerStore::SetProfile(record);
     if (CountdownLabel* countdown = CountdownLabel::Instance(); countdown && !reply.countdown.is_null())
         countdown->StartCountdown(reply.countdown);
+    // The entry's first member is the service's word on the sign-up form's row.
+    engine::Json visibility = engine::Json::object();
+    if (reply.rowVisibility.is_object() && !reply.rowVisibility.empty())
+        visibility[std::string(texts::kRowVisibilityKey)] = reply.rowVisibility.begin().value();
+    if (OnlineGameController* controller = onlineController.Get()) controller->ApplyRowVisibility(visibility);
     if (CollectionGrid* grid = CollectionGrid::Instance()) {
         grid->SetOwnedItems(reply.collection);
         grid->RebuildFromList(grid->ownedItems);

@@ -11,6 +11,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/serial/Resources.h"
 #include "online/SocketManager.h"
+#include "screens/textrequest/NoticeLogger.h"
 #include "ui/effects/PanelTransitions.h"
 
 namespace mossgrove {
@@ -63,11 +64,20 @@ void SessionManager::ResetSession() {
 }
 
 void SessionManager::SignOut() {
+    SignOutFully(nullptr);
+}
+
+void SessionManager::ClearAndReloadScene() {
+    SignOutFully(noticeLogger.Get());
+}
+
+void SessionManager::SignOutFully(NoticeLogger* notices) {
     EndHomeLoading();
     SetActive(welcomePanel, true);
     SetActive(signInPanel, true);
     if (SocketManager* socket = socketManager.Get()) socket->Disconnect();
     PlayerStore::ClearSession();
+    if (notices) notices->LogSecondNotice();
     Log::Info(texts::kSignedOut);
     SetStatusText({});
     SetActive(loadingPanel, false);  // a sign-out during the home loading takes its panel down too

@@ -2,6 +2,8 @@
 // Fixed texts of the session client: paths, form field names, shown and logged texts, store addresses.
 #include <string_view>
 
+#include "api/forms/FormsTexts.h"
+
 namespace mossgrove::session_texts {
 
 // ---- Start-up ----
@@ -136,7 +138,8 @@ inline constexpr std::string_view kRefreshTokenFromBackup = "User data: the refr
 inline constexpr std::string_view kRefreshTokenNowhere = "User data: no refresh token anywhere; the session cannot go on";
 inline constexpr std::string_view kUserDataStopNotice = "User data: the service asks the game to stop: {}";
 inline constexpr std::string_view kNoticeStopKind = "stop";
-inline constexpr std::string_view kRowVisibilityKey = "feed";
+// The key the user data's visibility entry goes under: the row the sign-up form hides.
+inline constexpr std::string_view kRowVisibilityKey = api_texts::kSignUpHiddenRowKey;
 inline constexpr std::string_view kUserDataItem = "User data: item {}, {}, {}";
 inline constexpr std::string_view kUserDataItemKeys = "User data: item keys {}";
 inline constexpr std::string_view kDefaultPlayerName = "Player";

@@ -46,6 +46,10 @@ inline constexpr std::string_view kRowNoParent = "no row parent for list type {}
 inline constexpr std::string_view kRowNoPrefab = "no row prefab";
 inline constexpr std::string_view kRowAdded = "row '{}' added to list {}";
 inline constexpr std::string_view kRowFailed = "row failed: {}";
+// The visibility map's value that shows a group; any other value hides it.
+inline constexpr int kRowShowValue = 1;
+inline constexpr std::string_view kRowVisibilityEmpty = "no visibility map to apply";
+inline constexpr std::string_view kRowVisibilityNoView = "no row visibility view in the scene";
 // The parts of a score entry in a round payload.
 inline constexpr std::string_view kScoreValue = "value";
 inline constexpr std::string_view kScoreTime = "time";

@@ -228,6 +228,10 @@ public:
     static void DestroyPairViews();
     static void DestroyIdViews();
     static void DestroyCellViews();
+    // The service's visibility map ({key: value}): ShowRow for each key whose value is the show value, HideRow
+    // for every other key (ServerRecordListView). An empty map or one that is not an object logs a warning.
+    // Least form for the sign-in reply that hands the map over.
+    void ApplyRowVisibility(const engine::Json& visibility);
     // The answer under `key` in a round payload, scored against `target`: closeness 1 - |value - target| /
     // target held to 0 .. 1. A target of 0 gives 1 for a value of 0 and 0 otherwise (never NaN); an entry
     // without a value gets `fallback`.

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextMeshProUGUI.h"
+#include "match/ServerRecordListView.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 #include "ui/effects/UiEffects.h"
@@ -127,6 +128,18 @@ ScoreEntry OnlineGameController::ReadScoreEntry(std::string_view key, const engi
     const auto time = part->find(texts::kScoreTime);
     if (time != part->end() && time->is_number_integer()) score.answerTime = time->get<std::int64_t>();
     return score;
+}
+
+void OnlineGameController::ApplyRowVisibility(const engine::Json& visibility) {
+    if (!visibility.is_object() || visibility.empty()) return engine::Log::Warning(texts::kRowVisibilityEmpty, this);
+    ServerRecordListView* view = ServerRecordListView::Instance();
+    if (!view) return engine::Log::Warning(texts::kRowVisibilityNoView, this);
+    for (const auto& [key, value] : visibility.items()) {
+        if (value == engine::Json(texts::kRowShowValue))
+            view->ShowRow(key);
+        else
+            view->HideRow(key);
+    }
 }
 
 }  // namespace mossgrove

@@ -10,11 +10,14 @@
 
 #include "api/ApiTexts.h"
 #include "api/session/SessionManager.h"
+#include "api/session/SessionRecords.h"
 #include "core/CoreTexts.h"
 #include "core/PlayerStore.h"
 #include "core/TextFormat.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "match/ServerRecordListView.h"
 #include "online/OnlineTexts.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
@@ -359,3 +362,33 @@ TEST_F(HomeLoading, TheSocketWatchWarnsAfterTenSecondsAndSendsNoPlayerReady) {
 }
 
 }  // namespace
+
+TEST_F(HomeLoading, TheUserDataShowsOrHidesTheSignUpRowByItsVisibilityEntry) {
+    GameObject* rows = GameObject::Create("rows");
+    rows->SetActive(false);
+    auto* view = rows->AddComponent<ServerRecordListView>();
+    GameObject* row = GameObject::Create("row");
+    view->groups = {RowGroup{std::string(texts::kRowVisibilityKey), {row}}};
+    rows->SetActive(true);
+    struct Case {
+        std::string entry;
+        bool shown;
+    };
+    for (const Case& c : {Case{R"({"state":1,"other":0})", true}, Case{R"({"state":0})", false},
+                          Case{R"({"state":1})", true}, Case{"null", false}}) {
+        StoreSignedInPlayer();
+        UserDataReply reply;
+        ASSERT_TRUE(FromJsonText(kUserData.substr(0, kUserData.size() - 1) + R"(,"rowVisibility":)" + c.entry + "}",
+                                 reply)
+                        .ok());
+        log.Clear();
+        ASSERT_TRUE(session->ApplyUserData(reply)) << c.entry;
+        // No entry leaves the row as it was, after a warning.
+        if (c.entry != "null") {
+            EXPECT_EQ(row->activeSelf(), c.shown) << c.entry;
+        }
+        EXPECT_EQ(log.Contains(online_texts::kRowVisibilityEmpty), c.entry == "null") << c.entry;
+    }
+    ServerRecordListView::SetInstance(nullptr);
+}
+
