@@ -1,5 +1,6 @@
 #pragma once
 // Fixed texts of the lobby, profile, shop and list screens: object names and log texts.
+#include <cstddef>
 #include <string_view>
 
 #include "screens/shop/ShopTexts.h"
@@ -63,5 +64,19 @@ inline constexpr std::string_view kTabReplyUnknownCode = "unknown reply code '{}
 inline constexpr std::string_view kTabListFailed = "request failed: {}";
 inline constexpr std::string_view kTabListErrorToast = "Could not reach the service.";
 inline constexpr std::string_view kTabNoEntryParts = "no entry prefab or container";
+
+// ---- Friend search list ----
+
+inline constexpr std::size_t kFriendSearchLength = 20;
+inline constexpr std::string_view kFriendRowNameChild = "Name";
+inline constexpr std::string_view kFriendRowPictureChild = "Picture";
+inline constexpr std::string_view kFriendRowBuilt = "row {} of {}: {} ({})";
+inline constexpr std::string_view kFriendRowsDone = "rows built";
+inline constexpr std::string_view kFriendBuildStopped = "the running build was stopped for a new list";
+inline constexpr std::string_view kFriendNoRowParts = "no row prefab or row parent";
+inline constexpr std::string_view kFriendRowNoName = "the row has no name text";
+inline constexpr std::string_view kFriendRowPicture = "picture {}, level {}, badge {}";
+inline constexpr std::string_view kFriendRowNoPictureView = "no picture view on the row of {}";
+inline constexpr std::string_view kFriendRowNoPictureChild = "no picture child on the row of {}";
 
 }  // namespace mossgrove::screens_texts

@@ -10,6 +10,7 @@
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
 #include "api/session/SessionManager.h"
+#include "core/CoreTexts.h"
 #include "core/PlayerStore.h"
 #include "engine/net/WebRequestPump.h"
 #include "engine/object/SceneManager.h"
@@ -26,12 +27,17 @@
 #include "screens/TabScreenController.h"
 #include "support/EngineTest.h"
 #include "support/Peer.h"
+#include "ui/images/RemoteImageCache.h"
 
 using namespace engine;
 using namespace mossgrove;
 namespace texts = mossgrove::session_texts;
 
 namespace {
+
+// A 1x1 PNG.
+constexpr const char* kOnePixelPng =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
 
 class SessionEntryScene : public testing_support::EngineTest {
 protected:
@@ -81,6 +87,9 @@ TEST_F(SessionEntryScene, HoldsTheSessionClientWiredToTheSceneAndItsServices) {
     EXPECT_TRUE(session->loadingOverlay && session->progressText && session->versionText);
     EXPECT_EQ(session->formPanelAParts.size(), 3u);
     EXPECT_TRUE(session->onlineController && session->leaderboard && session->itemShop && session->tabScreen);
+    const LeaderboardList* friends = session->leaderboard.Get();
+    EXPECT_TRUE(friends->searchInput && friends->searchButton && friends->rowPrefab && friends->rowParent &&
+                friends->imageCache);
 }
 
 TEST_F(SessionEntryScene, WithNoSavedLoginTheEntryPanelsAppearAndNothingIsWrong) {
@@ -124,12 +133,20 @@ TEST_F(SessionEntryScene, PointedAtBothPeersASavedLoginReachesTheHomePanelAndAnn
     LoadEntryScene();
     ApiService::SetBaseAddress(peer->HttpUrl());
     SocketManager::Instance()->serverAddress = peer->SocketUrl();
+    // The home's friend rows show the default picture: the picture host is the peer too.
+    RemoteImageCache* pictures = RemoteImageCache::Instance();
+    ASSERT_NE(pictures, nullptr);
+    pictures->defaultPictureHost = pictures->secondPictureHost = peer->HttpUrl();
+    const std::string address = pictures->PictureAddress(core_texts::kDefaultPictureRef);
+    peer->Post("/http/script", {{"path", address.substr(address.find('/', address.find("://") + 3))},
+                                {"status", 200},
+                                {"bodyBase64", kOnePixelPng}});
     ASSERT_TRUE(PumpUntil([&] { return Shown(session->homePanel) && session->homeLoadingsRunning() == 0; },
                           std::chrono::seconds(20)));
     EXPECT_FALSE(Shown(session->loadingPanel));
     EXPECT_EQ(PlayerStore::level, 2);
-    ASSERT_EQ(session->leaderboard->entries.size(), 2u);
-    EXPECT_EQ(session->leaderboard->entries[0].playerId, 4);
+    ASSERT_EQ(session->leaderboard->keptEntries.size(), 2u);
+    EXPECT_EQ(session->leaderboard->keptEntries[0].playerId, 4);
     auto readies = [&] {
         std::size_t count = 0;
         for (const auto& entry : peer->Get("/received")) count += entry["event"] == std::string(texts::kEvtPlayerReady);
