@@ -90,6 +90,14 @@ TEST_F(SessionEntryScene, HoldsTheSessionClientWiredToTheSceneAndItsServices) {
     const LeaderboardList* friends = session->leaderboard.Get();
     EXPECT_TRUE(friends->searchInput && friends->searchButton && friends->rowPrefab && friends->rowParent &&
                 friends->imageCache);
+    const TabScreenController* ranking = session->tabScreen.Get();
+    EXPECT_TRUE(ranking->mainPanelA && ranking->mainPanelB && ranking->subPanelA1 && ranking->subPanelA2 &&
+                ranking->subPanelB1 && ranking->subPanelB2 && ranking->headerButton && ranking->titleText &&
+                ranking->loadingIndicator && ranking->rowPrefab && ranking->imageCache && ranking->api);
+    for (const auto& parent : {ranking->listParentA, ranking->listParentB, ranking->listParentC, ranking->listParentD})
+        EXPECT_TRUE(parent);
+    for (const auto& tab : {ranking->tabButton1, ranking->tabButton2, ranking->tabButton3, ranking->tabButton4})
+        ASSERT_TRUE(tab) << "a ranked tab button is missing";
 }
 
 TEST_F(SessionEntryScene, WithNoSavedLoginTheEntryPanelsAppearAndNothingIsWrong) {
