@@ -20,6 +20,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextMeshProUGUI.h"
+#include "match/CodeEntryForm.h"
+#include "match/CodeEntryPanel.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/shop/ItemShopPanel.h"
@@ -98,6 +100,13 @@ TEST_F(SessionEntryScene, HoldsTheSessionClientWiredToTheSceneAndItsServices) {
         EXPECT_TRUE(parent);
     for (const auto& tab : {ranking->tabButton1, ranking->tabButton2, ranking->tabButton3, ranking->tabButton4})
         ASSERT_TRUE(tab) << "a ranked tab button is missing";
+    EXPECT_NE(CodeEntryPanel::Instance(), nullptr);
+    const auto* codeEntry = engine::FindObjectOfType<CodeEntryForm>(true);
+    ASSERT_NE(codeEntry, nullptr);
+    EXPECT_EQ(codeEntry->codeBoxes.size(), std::size_t(CodeEntryForm::kCodeLength));
+    EXPECT_TRUE(codeEntry->identifierStep && codeEntry->codeStep && codeEntry->finalStep && codeEntry->api &&
+                codeEntry->closeFromPanel && codeEntry->closeToPanel && codeEntry->sendIdentifierButton &&
+                codeEntry->verifyCodeButton && codeEntry->submitFinalButton && codeEntry->finalMessage);
 }
 
 TEST_F(SessionEntryScene, WithNoSavedLoginTheEntryPanelsAppearAndNothingIsWrong) {
