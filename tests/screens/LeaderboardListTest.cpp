@@ -8,6 +8,8 @@
 #include "core/PlayerStore.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
+#include "engine/serial/AssetProject.h"
+#include "engine/serial/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -228,6 +230,27 @@ TEST_F(LeaderboardListTest, AClickSendsTheIdOfItsOwnRow) {
     const std::string event(ui_texts::kEvtIdChosen);
     ASSERT_TRUE(WaitReceived(event, 2));
     EXPECT_EQ(Received(event), (std::vector<PeerJson>{PeerJson::parse("[41]"), PeerJson::parse("[43]")}));
+}
+
+TEST_F(LeaderboardListTest, TheShippedRowShowsTheNameAndPictureAndSendsItsId) {
+    ASSERT_TRUE(AssetProject::Open(TERNWICK_ASSETS_DIR));
+    auto* shipped = Resources::Load<GameObject>("prefabs/FriendSearchRow");
+    ASSERT_NE(shipped, nullptr);
+    list->rowPrefab = shipped;
+    ConnectSocket();
+    list->keptEntries = {Friend(77, "<i>ivy</i>")};
+    StartList();
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(NameOf(0)->text(), "<i>ivy</i>");
+    EXPECT_FALSE(NameOf(0)->richText());
+    auto* picture =
+        Row(0)->transform()->Find(texts::kFriendRowPictureChild)->gameObject()->GetComponent<RemoteImageView>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->requestedName(), "pic77");
+    Row(0)->GetComponent<SocketIdButton>()->button->onClick.Invoke();
+    const std::string event(ui_texts::kEvtIdChosen);
+    ASSERT_TRUE(WaitReceived(event, 1));
+    EXPECT_EQ(Received(event), (std::vector<PeerJson>{PeerJson::parse("[77]")}));
 }
 
 }  // namespace

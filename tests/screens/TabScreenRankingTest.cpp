@@ -10,6 +10,8 @@
 #include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/serial/AssetProject.h"
+#include "engine/serial/Resources.h"
+#include "ui/images/RemoteImageView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -261,6 +263,30 @@ TEST_F(TabScreenRanking, WithoutTheWebClientAListTabLogsAnErrorAndStillEnds) {
     RunSwitch(TabName(3));
     EXPECT_TRUE(log.Contains(texts::kRankedNoApi));
     EXPECT_TRUE(log.Contains(texts::kRankedSwitchDone[2]));
+}
+
+TEST_F(TabScreenRanking, TheShippedRowTakesEveryPartOfItsEntry) {
+    auto* shipped = Resources::Load<GameObject>("prefabs/RankedTabRow");
+    ASSERT_NE(shipped, nullptr);
+    tabs->rowPrefab = shipped;
+    std::vector<RankedEntry> entries(4);
+    for (int i = 0; i < 4; ++i) entries[std::size_t(i)] = {200 + i, 9 - i, "n" + std::to_string(i), "face", 2, 1};
+    tabs->FillList(tabs->listParentB.Get(), entries);
+    GameObject* first = RowOf(tabs->listParentB, 0);
+    GameObject* fourth = RowOf(tabs->listParentB, 3);
+    EXPECT_EQ(Part<TextMeshProUGUI>(first, texts::kRankedNameChild)->text(), "n0");
+    EXPECT_EQ(Part<TextMeshProUGUI>(first, texts::kRankedNumberChild)->text(),
+              "9" + std::string(texts::kRankedNumberSuffix));
+    EXPECT_EQ(Part<RemoteImageView>(first, texts::kRankedPictureChild)->requestedName(), "face");
+    EXPECT_NE(Part<Image>(first, texts::kRankedPlaceChild)->sprite(), nullptr);
+    EXPECT_EQ(fourth->transform()
+                  ->FindPath(texts::kRankedPlaceChild)
+                  ->Find(texts::kRankedPlaceNumberChild)
+                  ->gameObject()
+                  ->GetComponent<TextMeshProUGUI>()
+                  ->text(),
+              "4");
+    EXPECT_NE(first->GetComponent<Button>(), nullptr);
 }
 
 }  // namespace
