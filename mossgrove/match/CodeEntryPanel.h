@@ -1,6 +1,6 @@
 #pragma once
-// The code-entry panel of the match screens. For now it holds only what the sign-in handler calls: its
-// instance, and the hand-over of the sign-in count record to the ranking panel.
+// The code-entry panel's singleton: the sign-in handler reaches the ranking panel's show-or-hide through its
+// instance. The form itself is CodeEntryForm.
 #include "api/SignInSummaryRecords.h"
 #include "engine/object/Behaviour.h"
 

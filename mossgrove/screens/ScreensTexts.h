@@ -1,5 +1,6 @@
 #pragma once
 // Fixed texts of the lobby, profile, shop and list screens: object names and log texts.
+#include <cstddef>
 #include <string_view>
 
 #include "screens/shop/ShopTexts.h"
@@ -94,5 +95,55 @@ inline constexpr std::string_view kInviteSwitched = "invitation of player {}: mo
 inline constexpr std::string_view kListPanelShown = "list panel asked for";
 // ---- Feed list: the end-friendship request ----
 inline constexpr std::string_view kRelationEnded = "ending the friendship with player {}";
+// ---- Friend search list ----
+inline constexpr std::size_t kFriendSearchLength = 20;
+inline constexpr std::string_view kFriendRowNameChild = "Name";
+inline constexpr std::string_view kFriendRowPictureChild = "Picture";
+inline constexpr std::string_view kFriendRowBuilt = "row {} of {}: {} ({})";
+inline constexpr std::string_view kFriendRowsDone = "rows built";
+inline constexpr std::string_view kFriendBuildStopped = "the running build was stopped for a new list";
+inline constexpr std::string_view kFriendNoRowParts = "no row prefab or row parent";
+inline constexpr std::string_view kFriendRowNoName = "the row has no name text";
+inline constexpr std::string_view kFriendRowPicture = "picture {}, level {}, badge {}";
+inline constexpr std::string_view kFriendRowNoPictureView = "no picture view on the row of {}";
+inline constexpr std::string_view kFriendRowNoPictureChild = "no picture child on the row of {}";
+// ---- Tabbed ranking screen ----
+// The switch names: the toggle, then tabs 1 to 4 (compared in this order).
+inline constexpr std::string_view kRankedToggleName = "toggle";
+inline constexpr std::string_view kRankedTabNames[4] = {"weekly", "all-time", "friends", "groups"};
+inline constexpr std::string_view kRankedTitles[4] = {"This week", "All time", "Friends", "Groups"};
+inline constexpr std::string_view kRankedSwitchDone[4] = {"tab 1 in view", "tab 2 in view", "tab 3 in view",
+                                                          "tab 4 in view"};
+inline constexpr std::string_view kRankedSwitchNoPanel[4] = {
+    "tab 1: no main or sub panel", "tab 2: no main or sub panel", "tab 3: no main or sub panel",
+    "tab 4: no main or sub panel"};
+inline constexpr std::string_view kRankedToggleNoPanel[2] = {"toggle to A: no main or sub panel",
+                                                             "toggle to B: no main or sub panel"};
+inline constexpr std::string_view kRankedBusy = "a tab switch runs: '{}' is refused";
+inline constexpr std::string_view kRankedUnknownName = "no tab named '{}'";
+inline constexpr std::string_view kRankedPanelMissing = "missing";
+inline constexpr std::string_view kRankedPanelInView = "already in view";
+inline constexpr std::string_view kRankedPanelRefused = "panel switch refused: {}";
+inline constexpr std::string_view kRankedPanelSwitch = "'{}' to '{}'";
+inline constexpr std::string_view kRankedTabButton = "tab button '{}' interactable {}";
+inline constexpr std::string_view kRankedHeaderMarker = "header";
+inline constexpr std::string_view kRankedHeaderChild = "header child '{}' active {}";
+inline constexpr std::string_view kRankedPathB = "rankings/friends";
+inline constexpr std::string_view kRankedPathD = "rankings/groups";
+inline constexpr std::string_view kRankedNoApi = "no web API client for the ranked list";
+inline constexpr std::string_view kRankedRequestStart = "requesting {}";
+inline constexpr std::string_view kRankedReply = "ranked list {}: {} entries, message '{}'";
+inline constexpr std::string_view kRankedFilled = "ranked list {} filled";
+inline constexpr std::string_view kRankedNoRows = "ranked list {}: no entries or no list parent, rows kept";
+inline constexpr std::string_view kRankedFailed = "ranked list {} failed: {}";
+inline constexpr std::string_view kRankedNotShown = "ranked list {} was not shown";
+inline constexpr std::string_view kRankedNoCard = "no player card for player {}";
+inline constexpr std::string_view kRankedPictureChild = "Picture";
+inline constexpr std::string_view kRankedNameChild = "Name";
+inline constexpr std::string_view kRankedNumberChild = "Number";
+inline constexpr std::string_view kRankedNumberSuffix = " pts";
+inline constexpr std::string_view kRankedPlaceChild = "Place";
+inline constexpr std::string_view kRankedPlaceNumberChild = "Number";
+inline constexpr std::string_view kRankedMedalPattern = "sprites/entry-{}";
 
 }  // namespace mossgrove::screens_texts

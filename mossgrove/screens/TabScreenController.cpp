@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "api/ApiService.h"
 #include "core/TextFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/RectTransform.h"
@@ -12,6 +13,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/ScreensTexts.h"
+#include "ui/images/RemoteImageCache.h"
 
 namespace mossgrove {
 
@@ -43,6 +45,36 @@ void TabScreenController::Reflect(engine::TypeBuilder& type) {
         .Field("closedX", &TabScreenController::closedX)
         .Field("openStateObject", &TabScreenController::openStateObject)
         .Field("closedStateObject", &TabScreenController::closedStateObject)
+        // Ranked tabs
+        .Field("listParentA", &TabScreenController::listParentA)
+        .Field("listParentB", &TabScreenController::listParentB)
+        .Field("listParentC", &TabScreenController::listParentC)
+        .Field("listParentD", &TabScreenController::listParentD)
+        .Field("rowPrefab", &TabScreenController::rowPrefab)
+        .Field("imageCache", &TabScreenController::imageCache)
+        .Field("subPanelA1", &TabScreenController::subPanelA1)
+        .Field("subPanelA2", &TabScreenController::subPanelA2)
+        .Field("subPanelB1", &TabScreenController::subPanelB1)
+        .Field("subPanelB2", &TabScreenController::subPanelB2)
+        .Field("mainPanelA", &TabScreenController::mainPanelA)
+        .Field("mainPanelB", &TabScreenController::mainPanelB)
+        .Field("tabButton1", &TabScreenController::tabButton1)
+        .Field("tabButton2", &TabScreenController::tabButton2)
+        .Field("tabButton3", &TabScreenController::tabButton3)
+        .Field("tabButton4", &TabScreenController::tabButton4)
+        .Field("headerButton", &TabScreenController::headerButton)
+        .Field("activeTabColour", &TabScreenController::activeTabColour)
+        .Field("inactiveTabColour", &TabScreenController::inactiveTabColour)
+        .Field("rowScaleSeconds", &TabScreenController::rowScaleSeconds)
+        .Field("rowDelayStep", &TabScreenController::rowDelayStep)
+        .Field("api", &TabScreenController::api)
+        .Field("loadingIndicator", &TabScreenController::loadingIndicator)
+        .Field("titleText", &TabScreenController::titleText)
+        .Method("SwitchToTab1", &TabScreenController::SwitchToTab1)
+        .Method("SwitchToTab2", &TabScreenController::SwitchToTab2)
+        .Method("SwitchToTab3", &TabScreenController::SwitchToTab3)
+        .Method("SwitchToTab4", &TabScreenController::SwitchToTab4)
+        .Method("SwitchToggle", &TabScreenController::SwitchToggle)
         .Method("ShowTab1", &TabScreenController::ShowTab1)
         .Method("ShowTab2", &TabScreenController::ShowTab2)
         .Method("ShowTab3", &TabScreenController::ShowTab3)
@@ -52,6 +84,7 @@ void TabScreenController::Reflect(engine::TypeBuilder& type) {
 }
 
 void TabScreenController::Start() {
+    StartRankedTabs();
     if (shownPanel_) return;
     for (const auto& panel : tabPanels) {
         if (panel && panel->gameObject()->activeSelf()) {
@@ -77,14 +110,18 @@ void TabScreenController::ShowTab(int index) {
 
 void TabScreenController::ShowPanel(CanvasGroup* panel) {
     if (panel == shownPanel_.Get()) return;
+    CanvasGroup* from = shownPanel_.Get();
+    shownPanel_ = panel;
+    StartTransition(from, panel);
+}
+
+void TabScreenController::StartTransition(CanvasGroup* from, CanvasGroup* to) {
     StopCoroutine(runningRoutine_);
     runningRoutine_ = {};
     // The stopped fade may have been half-way through fading a panel out: finish that at once.
-    if (CanvasGroup* stranded = fadingOut_.Get(); stranded && stranded != panel) HidePanel(stranded);
+    if (CanvasGroup* stranded = fadingOut_.Get(); stranded && stranded != to) HidePanel(stranded);
     fadingOut_ = nullptr;
-    CanvasGroup* from = shownPanel_.Get();
-    shownPanel_ = panel;
-    runningRoutine_ = StartCoroutine(CrossFadeRoutine(from, panel));
+    runningRoutine_ = StartCoroutine(CrossFadeRoutine(from, to));
     // A fade of no duration ends inside StartCoroutine, before there is a handle for it to clear.
     if (runningRoutine_.IsDone()) runningRoutine_ = {};
 }
@@ -162,6 +199,8 @@ void TabScreenController::HidePanel(CanvasGroup* group) {
 bool TabScreenController::IsTabPanel(const CanvasGroup* group) const {
     for (const auto& panel : tabPanels)
         if (panel && panel.Get() == group) return true;
+    for (const CanvasGroup* sub : {subPanelA1.Get(), subPanelA2.Get(), subPanelB1.Get(), subPanelB2.Get()})
+        if (sub && sub == group) return true;
     return false;
 }
 

@@ -7,6 +7,20 @@
 //
 // A new switch stops the fade still running, so two fades never drive one panel; a panel that fade was
 // still fading out is hidden at once rather than left half visible.
+//
+// The ranked tabs: two main panels of two sub panels each, one tab button per sub panel.
+//
+//   controller->SwitchByName(screens_texts::kRankedTabNames[2]);   // main B, sub B1, then its list request
+//
+// - One switch at a time: a name while a switch runs is refused with a warning; an unknown name is an error.
+// - A switch cross-fades the main panel, then the sub panel (each waits for its fade), runs the list request
+//   of the two list tabs, then sets the header mode and the tab buttons' children. Choosing the tab in view
+//   still runs the switch: the fades are refused with a warning, the rest runs.
+// - A list request hides the loading indicator with its answer; a failure leaves the old rows in place.
+// - Rows pop in one after another (OutBack, rowDelayStep apart), the first three with medal pictures, the
+//   others with their place number. Names are other players' text: shown as plain text. A row's click opens
+//   that player's card.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,13 +31,20 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tweener.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextMeshProUGUI.h"
+#include "screens/RankedTabRecords.h"
 
 namespace engine {
 class RectTransform;
 }  // namespace engine
 
 namespace mossgrove {
+
+class ApiService;
+class RemoteImageCache;
 
 class TabScreenController : public engine::MonoBehaviour {
 public:
@@ -64,11 +85,68 @@ public:
     engine::Ref<engine::GameObject> openStateObject;
     engine::Ref<engine::GameObject> closedStateObject;
 
+    // ---- Ranked tabs (TabScreenControllerRanking.cpp) ----
+
+    enum class RankedRequest { B, D };
+
+    void SwitchByName(const std::string& name);
+    // The cross-fades of a switch; a missing panel or the one in view is refused (a warning, busy cleared).
+    void SwitchMain(engine::CanvasGroup* panel);
+    void SwitchSub(engine::CanvasGroup* panel, engine::Button* tab);
+    // Fills the four list parents from `rankedLists`.
+    void HideAllPanels(const RankedLists& rankedLists);
+    // Replaces the rows under `parent` with one row per entry.
+    void FillList(engine::GameObject* parent, const std::vector<RankedEntry>& entries);
+    void EnableTabButton(engine::Button* button);
+    bool SetTabColour(engine::Button* button, engine::Color colour);
+    // Every child of the button; with `all` false, children with a text keep their state.
+    void SetTabChildren(engine::Button* button, bool active, bool all);
+    // Header children named with the header marker show in mode 1, the others in mode 0.
+    void SetHeaderMode(int mode);
+    void ShowLoading();
+    void HideLoading();
+    engine::Routine RankedListRequestRoutine(RankedRequest which);
+    bool busy = false;  // a tab switch runs
+
+    RankedLists lists;
+    engine::Ref<engine::GameObject> listParentA;
+    engine::Ref<engine::GameObject> listParentB;
+    engine::Ref<engine::GameObject> listParentC;
+    engine::Ref<engine::GameObject> listParentD;
+    engine::Ref<engine::GameObject> rowPrefab;
+    engine::Ref<RemoteImageCache> imageCache;
+    engine::Ref<engine::CanvasGroup> subPanelA1;
+    engine::Ref<engine::CanvasGroup> subPanelA2;
+    engine::Ref<engine::CanvasGroup> subPanelB1;
+    engine::Ref<engine::CanvasGroup> subPanelB2;
+    engine::Ref<engine::CanvasGroup> mainPanelA;
+    engine::Ref<engine::CanvasGroup> mainPanelB;
+    engine::Ref<engine::Button> tabButton1;
+    engine::Ref<engine::Button> tabButton2;
+    engine::Ref<engine::Button> tabButton3;
+    engine::Ref<engine::Button> tabButton4;
+    engine::Ref<engine::Button> headerButton;
+    engine::Color activeTabColour{1.0f, 174.0f / 255.0f, 174.0f / 255.0f, 1.0f};
+    engine::Color inactiveTabColour{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Ref<engine::CanvasGroup> currentMain;
+    engine::Ref<engine::CanvasGroup> currentSub;
+    engine::Ref<engine::Button> currentTab;
+    float rowScaleSeconds = 0.3f;
+    float rowDelayStep = 0.1f;
+    engine::Ref<ApiService> api;
+    engine::Ref<engine::GameObject> loadingIndicator;
+    engine::Ref<engine::TextMeshProUGUI> titleText;
+
 protected:
-    // Takes the first active tab panel as the one on show when none was chosen yet.
+    // Takes the first active tab panel as the one on show when none was chosen yet, and puts the ranked
+    // tabs in their first state: main A, sub A1 and tab 1 in view.
     void Start() override;
 
 private:
+    // Stops the running fade (hiding what it was fading out) and starts one from `from` to `to`.
+    void StartTransition(engine::CanvasGroup* from, engine::CanvasGroup* to);
+    void StartRankedTabs();
+    engine::Routine SwitchRoutine(std::size_t which);
     bool IsTabPanel(const engine::CanvasGroup* group) const;
     void SlideSidePanel(float x, bool open);
     // Ends an interrupted fade-out at once: alpha 0, hidden, and not interactive when it is a tab.
@@ -78,6 +156,11 @@ private:
     void ShowTab2() { ShowTab(1); }
     void ShowTab3() { ShowTab(2); }
     void ShowTab4() { ShowTab(3); }
+    void SwitchToTab1();
+    void SwitchToTab2();
+    void SwitchToTab3();
+    void SwitchToTab4();
+    void SwitchToggle();
 
     engine::Ref<engine::CanvasGroup> shownPanel_;
     engine::Ref<engine::CanvasGroup> fadingOut_;  // the panel the running fade is fading out, if any

@@ -20,6 +20,19 @@
 
 namespace testing_support {
 
+// A remote image cache (it becomes the cache instance) whose picture hosts are `host`, plain HTTP.
+inline mossgrove::RemoteImageCache* MakeLoopbackPictureCache(const std::string& host) {
+    engine::GameObject* object = engine::GameObject::Create("PictureCache");
+    object->SetActive(false);
+    auto* cache = object->AddComponent<mossgrove::RemoteImageCache>();
+    cache->defaultPictureHost = host;
+    cache->secondPictureHost = host;
+    cache->picturePath = "pictures";
+    cache->headerScheme = "http";
+    object->SetActive(true);
+    return cache;
+}
+
 class PictureCacheFixture : public EngineTest {
 protected:
     PictureCacheFixture() { engine::Application::SetPersistentDataPath(data.path().string()); }
@@ -39,17 +52,7 @@ protected:
     }
 
     // The cache (it becomes the cache instance), serving pictures from the loopback server.
-    mossgrove::RemoteImageCache* MakeCache() {
-        engine::GameObject* object = engine::GameObject::Create("PictureCache");
-        object->SetActive(false);
-        auto* cache = object->AddComponent<mossgrove::RemoteImageCache>();
-        cache->defaultPictureHost = server.Url("");
-        cache->secondPictureHost = server.Url("");
-        cache->picturePath = "pictures";
-        cache->headerScheme = "http";
-        object->SetActive(true);
-        return cache;
-    }
+    mossgrove::RemoteImageCache* MakeCache() { return MakeLoopbackPictureCache(server.Url("")); }
     static void StoreOnDisk(mossgrove::RemoteImageCache& cache, std::string_view name, int width) {
         std::ofstream out(cache.CacheFileFor(cache.PictureAddress(name)), std::ios::binary);
         out << Png(width);

@@ -82,45 +82,6 @@ std::string SecondsText(float seconds) {
     return text.str();
 }
 
-// The date text as a comparable number; none when it does not have the fixed shape or a field is out of range.
-std::optional<std::int64_t> DateKey(std::string_view date) {
-    const std::string_view shape = texts::kEntryDateShape;
-    if (date.size() != shape.size()) return std::nullopt;
-    std::int64_t key = 0;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(date[i]);
-        if (shape[i] != 'd') {
-            if (date[i] != shape[i]) return std::nullopt;
-            continue;
-        }
-        if (!std::isdigit(c)) return std::nullopt;
-        key = key * 10 + (c - '0');
-    }
-    const int month = static_cast<int>(key / 100000000 % 100);
-    const int day = static_cast<int>(key / 1000000 % 100);
-    const int hour = static_cast<int>(key / 10000 % 100);
-    const int minute = static_cast<int>(key / 100 % 100);
-    const int second = static_cast<int>(key % 100);
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
-        return std::nullopt;
-    return key;
-}
-
-// Highest ranking number first, then the latest date; an unreadable date after every readable one. The
-// first `count` entries.
-std::vector<PlayerSummary> BestEntries(const std::vector<PlayerSummary>& list, std::size_t count) {
-    std::vector<std::pair<std::optional<std::int64_t>, const PlayerSummary*>> keyed;
-    keyed.reserve(list.size());
-    for (const PlayerSummary& entry : list) keyed.emplace_back(DateKey(entry.date), &entry);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        if (a.second->rank != b.second->rank) return a.second->rank > b.second->rank;
-        return a.first.value_or(-1) > b.first.value_or(-1);
-    });
-    std::vector<PlayerSummary> best;
-    for (std::size_t i = 0; i < keyed.size() && i < count; ++i) best.push_back(*keyed[i].second);
-    return best;
-}
-
 std::vector<PlayerSummary> ReadEntries(const engine::Json& entries) {
     std::vector<PlayerSummary> list;
     if (!entries.is_array()) return list;
@@ -225,7 +186,7 @@ engine::Routine SessionManager::LoadUserDataRoutine(std::string playerIdText) {
                 if (!self || loading->ended) return;
                 PlayerStore::playerList = list;
                 if (LeaderboardList* board = self->leaderboard.Get())
-                    board->entries = BestEntries(list, texts::kFeedListLength);
+                    board->keptEntries = InPresenceOrder(list, texts::kFeedListLength);
                 loading->done = true;
             },
             failure(texts::kPlayerListFailed));
@@ -305,7 +266,7 @@ engine::Routine SessionManager::LoadUserDataRoutine(std::string playerIdText) {
 
     if (!PlayerStore::playerList.empty())
         if (FeedListPanel* feed = FeedListPanel::Instance())
-            feed->Rebuild(BestEntries(PlayerStore::playerList, texts::kFeedListLength));
+            feed->Rebuild(InPresenceOrder(PlayerStore::playerList, texts::kFeedListLength));
     Log::Info(texts::kHomeLoadingDone);
 }
 

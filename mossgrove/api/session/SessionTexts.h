@@ -106,8 +106,6 @@ inline constexpr std::string_view kSharedListMarkerKey = "id";
 inline constexpr std::string_view kSharedListKey = "key";
 inline constexpr int kSharedListFirstVisitMarker = -1;
 inline constexpr int kFeedListLength = 20;
-// The date of a player list entry, compared as a key (the invariant form "yyyy-MM-dd HH:mm:ss").
-inline constexpr std::string_view kEntryDateShape = "dddd-dd-dd dd:dd:dd";
 
 // ---- The socket watch, player-ready and lobby events ----
 

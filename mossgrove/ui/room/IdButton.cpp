@@ -14,6 +14,7 @@ namespace texts = ui_texts;
 
 void SocketIdButton::Reflect(engine::TypeBuilder& type) {
     MonoBehaviour::Reflect(type);
+    type.Field("button", &SocketIdButton::button);
 }
 
 void SocketIdButton::OnClick(int id) {

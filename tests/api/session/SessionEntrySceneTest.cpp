@@ -10,6 +10,7 @@
 #include "api/ApiService.h"
 #include "api/ApiTexts.h"
 #include "api/session/SessionManager.h"
+#include "core/CoreTexts.h"
 #include "core/PlayerStore.h"
 #include "engine/net/WebRequestPump.h"
 #include "engine/object/SceneManager.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextMeshProUGUI.h"
+#include "match/CodeEntryForm.h"
+#include "match/CodeEntryPanel.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/shop/ItemShopPanel.h"
@@ -26,12 +29,17 @@
 #include "screens/TabScreenController.h"
 #include "support/EngineTest.h"
 #include "support/Peer.h"
+#include "ui/images/RemoteImageCache.h"
 
 using namespace engine;
 using namespace mossgrove;
 namespace texts = mossgrove::session_texts;
 
 namespace {
+
+// A 1x1 PNG.
+constexpr const char* kOnePixelPng =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
 
 class SessionEntryScene : public testing_support::EngineTest {
 protected:
@@ -81,6 +89,24 @@ TEST_F(SessionEntryScene, HoldsTheSessionClientWiredToTheSceneAndItsServices) {
     EXPECT_TRUE(session->loadingOverlay && session->progressText && session->versionText);
     EXPECT_EQ(session->formPanelAParts.size(), 3u);
     EXPECT_TRUE(session->onlineController && session->leaderboard && session->itemShop && session->tabScreen);
+    const LeaderboardList* friends = session->leaderboard.Get();
+    EXPECT_TRUE(friends->searchInput && friends->searchButton && friends->rowPrefab && friends->rowParent &&
+                friends->imageCache);
+    const TabScreenController* ranking = session->tabScreen.Get();
+    EXPECT_TRUE(ranking->mainPanelA && ranking->mainPanelB && ranking->subPanelA1 && ranking->subPanelA2 &&
+                ranking->subPanelB1 && ranking->subPanelB2 && ranking->headerButton && ranking->titleText &&
+                ranking->loadingIndicator && ranking->rowPrefab && ranking->imageCache && ranking->api);
+    for (const auto& parent : {ranking->listParentA, ranking->listParentB, ranking->listParentC, ranking->listParentD})
+        EXPECT_TRUE(parent);
+    for (const auto& tab : {ranking->tabButton1, ranking->tabButton2, ranking->tabButton3, ranking->tabButton4})
+        ASSERT_TRUE(tab) << "a ranked tab button is missing";
+    EXPECT_NE(CodeEntryPanel::Instance(), nullptr);
+    const auto* codeEntry = engine::FindObjectOfType<CodeEntryForm>(true);
+    ASSERT_NE(codeEntry, nullptr);
+    EXPECT_EQ(codeEntry->codeBoxes.size(), std::size_t(CodeEntryForm::kCodeLength));
+    EXPECT_TRUE(codeEntry->identifierStep && codeEntry->codeStep && codeEntry->finalStep && codeEntry->api &&
+                codeEntry->closeFromPanel && codeEntry->closeToPanel && codeEntry->sendIdentifierButton &&
+                codeEntry->verifyCodeButton && codeEntry->submitFinalButton && codeEntry->finalMessage);
 }
 
 TEST_F(SessionEntryScene, WithNoSavedLoginTheEntryPanelsAppearAndNothingIsWrong) {
@@ -124,12 +150,20 @@ TEST_F(SessionEntryScene, PointedAtBothPeersASavedLoginReachesTheHomePanelAndAnn
     LoadEntryScene();
     ApiService::SetBaseAddress(peer->HttpUrl());
     SocketManager::Instance()->serverAddress = peer->SocketUrl();
+    // The home's friend rows show the default picture: the picture host is the peer too.
+    RemoteImageCache* pictures = RemoteImageCache::Instance();
+    ASSERT_NE(pictures, nullptr);
+    pictures->defaultPictureHost = pictures->secondPictureHost = peer->HttpUrl();
+    const std::string address = pictures->PictureAddress(core_texts::kDefaultPictureRef);
+    peer->Post("/http/script", {{"path", address.substr(address.find('/', address.find("://") + 3))},
+                                {"status", 200},
+                                {"bodyBase64", kOnePixelPng}});
     ASSERT_TRUE(PumpUntil([&] { return Shown(session->homePanel) && session->homeLoadingsRunning() == 0; },
                           std::chrono::seconds(20)));
     EXPECT_FALSE(Shown(session->loadingPanel));
     EXPECT_EQ(PlayerStore::level, 2);
-    ASSERT_EQ(session->leaderboard->entries.size(), 2u);
-    EXPECT_EQ(session->leaderboard->entries[0].playerId, 4);
+    ASSERT_EQ(session->leaderboard->keptEntries.size(), 2u);
+    EXPECT_EQ(session->leaderboard->keptEntries[0].playerId, 4);
     auto readies = [&] {
         std::size_t count = 0;
         for (const auto& entry : peer->Get("/received")) count += entry["event"] == std::string(texts::kEvtPlayerReady);

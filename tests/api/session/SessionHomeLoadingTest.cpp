@@ -161,7 +161,7 @@ TEST_F(HomeLoading, ASavedSignInLoadsEverythingConnectsAndAnnouncesThePlayerOnce
     EXPECT_EQ(tabs->entries[0].title, "T1");
     // The player list: stored as sent, ranked for the leaderboard and the feed.
     EXPECT_EQ(Ids(PlayerStore::playerList), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(Ids(session->leaderboard->entries), (std::vector<int>{2, 3, 1, 4}));
+    EXPECT_EQ(Ids(session->leaderboard->keptEntries), (std::vector<int>{2, 3, 1, 4}));
     EXPECT_EQ(Ids(feed->shownSummaries()), (std::vector<int>{2, 3, 1, 4}));
     EXPECT_EQ(Ids(feed->createdItems()), (std::vector<int>{8, 9}));
     EXPECT_TRUE(feed->shownWithEntries[0]->activeSelf());

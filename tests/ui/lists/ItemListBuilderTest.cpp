@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "support/HttpTestServer.h"
+#include "support/PictureCacheFixture.h"
 #include "support/SocketManagerFixture.h"
 #include "support/TempFolder.h"
 #include "ui/lists/ItemListBuilder.h"
@@ -41,14 +42,7 @@ class ItemListBuilderTest : public testing_support::SocketManagerTest {
 protected:
     ItemListBuilderTest() {
         Application::SetPersistentDataPath(data.path().string());
-        GameObject* cacheObject = GameObject::Create("PictureCache");
-        cacheObject->SetActive(false);
-        cache = cacheObject->AddComponent<RemoteImageCache>();
-        cache->defaultPictureHost = server.Url("");
-        cache->secondPictureHost = server.Url("");
-        cache->picturePath = "pictures";
-        cache->headerScheme = "http";
-        cacheObject->SetActive(true);
+        cache = testing_support::MakeLoopbackPictureCache(server.Url(""));
 
         prefab = MakeRowPrefab(true, true, true);
         container = GameObject::CreateUI("Container");
