@@ -2,6 +2,7 @@
 // Fixed texts of the lobby, profile, shop and list screens: object names and log texts.
 #include <string_view>
 
+#include "screens/group/GroupTexts.h"
 #include "screens/shop/ShopTexts.h"
 
 namespace mossgrove::screens_texts {
