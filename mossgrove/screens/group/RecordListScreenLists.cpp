@@ -21,6 +21,7 @@
 #include "screens/group/RecordListScreen.h"
 #include "ui/rows/PictureButtonRow.h"
 #include "ui/rows/RecordRowView.h"
+#include "ui/rows/RowsTexts.h"
 #include "ui/rows/TypedRecordRow.h"
 
 namespace mossgrove {
@@ -99,6 +100,7 @@ ActivityRecord RecordListScreen::MessageRowOf(const GroupMessageRecord& message)
     row.statusText = message.timeText;
     row.pictureName = message.senderPicture;
     row.badgeKind = message.senderRole;
+    row.entryKind = ui_texts::kEntryKindMember;  // a message row, not a status line
     return row;
 }
 
