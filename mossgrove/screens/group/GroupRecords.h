@@ -102,4 +102,22 @@ struct FeedItem {
     std::optional<JoinRequestRecord> request;
 };
 
+// Reads a reply member as a record; anything but an object gives the record's defaults.
+template <typename T>
+T ReadGroupRecord(const engine::Json& json) {
+    T value{};
+    if (json.is_object()) engine::FromJson(json, value);
+    return value;
+}
+
+// The readable objects of a reply's list; anything else in it, or a member that is no list, is left out.
+template <typename T>
+std::vector<T> ReadGroupList(const engine::Json& json) {
+    std::vector<T> list;
+    if (!json.is_array()) return list;
+    for (const engine::Json& element : json)
+        if (element.is_object()) list.push_back(ReadGroupRecord<T>(element));
+    return list;
+}
+
 }  // namespace mossgrove

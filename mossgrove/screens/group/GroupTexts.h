@@ -206,6 +206,9 @@ inline constexpr std::string_view kGroupInviteFailed = "the invitation request f
 inline constexpr std::string_view kGroupChatSending = "sending group chat: {}";
 inline constexpr std::string_view kGroupNoSocket = "no socket manager to send the group chat";
 inline constexpr std::string_view kGroupNoApi = "no web API client for the group request";
+inline constexpr std::string_view kGroupRefreshMembers = "reloading the members, sort mode {}";
+inline constexpr std::string_view kGroupMembersFailed = "loading the members failed: {}";
+inline constexpr std::string_view kGroupRequestsFailed = "loading the join requests failed: {}";
 inline constexpr std::string_view kGroupBrowserEmpty = "no groups to browse";
 inline constexpr std::string_view kGroupFeedUnknownKind = "a feed message of unknown kind {} is left out";
 

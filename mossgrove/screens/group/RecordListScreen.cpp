@@ -68,7 +68,15 @@ void RecordListScreen::Reflect(engine::TypeBuilder& type) {
     type.Field("ownMemberParent", &RecordListScreen::ownMemberParent)
         .Field("ownMemberRowPrefab", &RecordListScreen::ownMemberRowPrefab)
         .Field("groupBrowserParent", &RecordListScreen::groupBrowserParent)
-        .Field("groupRowPrefab", &RecordListScreen::groupRowPrefab);
+        .Field("groupRowPrefab", &RecordListScreen::groupRowPrefab)
+        .Field("requestListParent", &RecordListScreen::requestListParent)
+        .Field("requestRowPrefab", &RecordListScreen::requestRowPrefab)
+        .Field("noRequestsMarker", &RecordListScreen::noRequestsMarker)
+        .Field("requestActionsPanel", &RecordListScreen::requestActionsPanel)
+        .Field("requestListPanel", &RecordListScreen::requestListPanel)
+        .Field("sortedMemberParent", &RecordListScreen::sortedMemberParent)
+        .Field("sortedMemberRowPrefab", &RecordListScreen::sortedMemberRowPrefab)
+        .Field("noMembersMarker", &RecordListScreen::noMembersMarker);
     type.Method("ShowOwnGroupPanel", &RecordListScreen::ShowOwnGroupPanel)
         .Method("ShowNoGroupPanel", &RecordListScreen::ShowNoGroupPanel)
         .Method("OpenCreatePanel", &RecordListScreen::OpenCreatePanel)
@@ -80,7 +88,9 @@ void RecordListScreen::Reflect(engine::TypeBuilder& type) {
         .Method("JoinSelectedGroup", &RecordListScreen::JoinSelectedGroup)
         .Method("LeaveGroup", &RecordListScreen::LeaveGroup)
         .Method("SendChatMessage", &RecordListScreen::SendChatMessage)
-        .Method("ShowListPanel", &RecordListScreen::ShowListPanel);
+        .Method("ShowListPanel", &RecordListScreen::ShowListPanel)
+        .Method("StartRefreshRequests", &RecordListScreen::StartRefreshRequests)
+        .Method("StartSortedMemberRows", &RecordListScreen::StartSortedMemberRows);
 }
 
 TERNWICK_COMPONENT(RecordListScreen)

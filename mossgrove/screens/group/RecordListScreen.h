@@ -219,12 +219,27 @@ public:
     engine::Routine BuildFeedRoutine(std::vector<GroupMessageRecord> messages,
                                      std::vector<JoinRequestRecord> requests);
     engine::Routine ScrollFeedToEndRoutine();
+    // The join requests, most points first; the top request's row is clicked at the end, which shows its
+    // actions. An empty list shows the no-requests marker and hides both request panels.
+    void StartRequestList(std::vector<JoinRequestRecord> requests);
+    engine::Routine BuildRequestListRoutine(std::vector<JoinRequestRecord> requests);
+    // The own members by role rank, then by the mode's key descending (0 points, 1 statD, 2 statE, 3 textKey).
+    void StartSortedMemberRows();
+    engine::Routine BuildSortedMemberRowsRoutine(int mode, std::vector<GroupMemberRecord> members);
+    // Reloads the members (sort tab `mode` selected, the list marker shown meanwhile) or the join requests.
+    void StartRefreshMembers(int mode);
+    void StartRefreshRequests();
+    engine::Routine RefreshMembersRoutine(int mode);
+    engine::Routine RefreshRequestsRoutine();
     // Per-row scale-in seconds for n rows: the short form (2 / n within 0.05-0.3 s) and the long form (0.6 s
     // for one row growing to 2 s for 50, shared between the rows, within 0.05-0.2 s).
     static float ShortRowSeconds(std::size_t rows);
     static float LongRowSeconds(std::size_t rows);
     // What a feed row shows of a message.
     static ActivityRecord MessageRowOf(const GroupMessageRecord& message);
+    // Least forms: the actions of the selected request or member come with the member actions.
+    void SelectJoinRequest(int requestId) { selectedRequestId = requestId; }
+    void SelectMember(int playerId) { selectedMemberId = playerId; }
     // Selecting a browsed group shows it in the details; its id is what the join button sends.
     void SelectBrowsedGroup(int groupId);
 
@@ -237,6 +252,19 @@ public:
     std::map<int, engine::Ref<engine::GameObject>> feedRequestRowsById;
     std::map<int, JoinRequestRecord> feedRequestsById;
     bool firstRowClicked = false;
+    engine::Ref<engine::Transform> requestListParent;
+    engine::Ref<engine::GameObject> requestRowPrefab;
+    engine::Ref<engine::GameObject> noRequestsMarker;
+    engine::Ref<engine::GameObject> requestActionsPanel;
+    engine::Ref<engine::GameObject> requestListPanel;
+    std::map<int, engine::Ref<engine::GameObject>> requestRowsById;
+    std::map<int, JoinRequestRecord> requestsById;
+    int selectedRequestId = -1;
+    engine::Ref<engine::Transform> sortedMemberParent;
+    engine::Ref<engine::GameObject> sortedMemberRowPrefab;
+    engine::Ref<engine::GameObject> noMembersMarker;
+    std::map<int, GroupMemberRecord> sortedMembersById;
+    int selectedMemberId = 0;
 
     // ---- Listeners and sort keys (RecordListScreenListeners.cpp) ----
 
@@ -245,6 +273,8 @@ public:
     // Members ordered by role rank, then by the mode's statistic descending (mode 0 statB, 1 statC, 2 statE);
     // other modes keep the order. Stable.
     static std::vector<GroupMemberRecord> SortMembers(std::vector<GroupMemberRecord> members, int mode);
+    // The same for the sorted member rows: mode 0 points, 1 statD, 2 statE, 3 textKey (by code point).
+    static std::vector<GroupMemberRecord> SortMemberRows(std::vector<GroupMemberRecord> members, int mode);
     // Groups ordered by fill ratio (members per level), then level, both ascending. Stable.
     static std::vector<GroupRecord> SortGroups(std::vector<GroupRecord> groups);
     // Messages then requests as feed items, ordered by time ascending (stable); an item whose time does not
@@ -280,7 +310,7 @@ private:
     std::optional<SharedSettings> shared_;
     std::map<int, std::string> inviteModes_;
     struct Builds {
-        engine::Coroutine ownMembers, browser, feed, scroll;
+        engine::Coroutine ownMembers, browser, feed, scroll, requests, sortedMembers, refreshMembers, refreshRequests;
     } builds_;
 };
 

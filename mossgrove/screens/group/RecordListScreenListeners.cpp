@@ -24,6 +24,17 @@ std::int64_t FeedTimeKey(const FeedItem& item) {
     return engine::ParseUtcDate(item.timeText).value_or(std::numeric_limits<std::int64_t>::min());
 }
 
+// Stable: by role rank, then `after` (true when a goes before b within a rank).
+template <typename After>
+std::vector<GroupMemberRecord> SortByRankThen(std::vector<GroupMemberRecord> members, After after) {
+    std::stable_sort(members.begin(), members.end(), [&](const GroupMemberRecord& a, const GroupMemberRecord& b) {
+        const int rankA = RecordListScreen::RoleRank(a.role), rankB = RecordListScreen::RoleRank(b.role);
+        if (rankA != rankB) return rankA < rankB;
+        return after(a, b);
+    });
+    return members;
+}
+
 }  // namespace
 
 int RecordListScreen::RoleRank(std::string_view role) {
@@ -45,12 +56,22 @@ std::vector<GroupMemberRecord> RecordListScreen::SortMembers(std::vector<GroupMe
         }
     };
     if (mode < 0 || mode > 2) return members;
-    std::stable_sort(members.begin(), members.end(), [&](const GroupMemberRecord& a, const GroupMemberRecord& b) {
-        const int rankA = RoleRank(a.role), rankB = RoleRank(b.role);
-        if (rankA != rankB) return rankA < rankB;
-        return statistic(a) > statistic(b);
-    });
-    return members;
+    return SortByRankThen(std::move(members),
+                          [&](const GroupMemberRecord& a, const GroupMemberRecord& b) { return statistic(a) > statistic(b); });
+}
+
+std::vector<GroupMemberRecord> RecordListScreen::SortMemberRows(std::vector<GroupMemberRecord> members, int mode) {
+    if (mode < 0 || mode > 3) return members;
+    // Descending by the mode's key within a rank.
+    auto after = [mode](const GroupMemberRecord& a, const GroupMemberRecord& b) {
+        switch (mode) {
+            case 0: return a.points > b.points;
+            case 1: return a.statD > b.statD;
+            case 2: return a.statE > b.statE;
+            default: return a.textKey > b.textKey;
+        }
+    };
+    return SortByRankThen(std::move(members), after);
 }
 
 std::vector<GroupRecord> RecordListScreen::SortGroups(std::vector<GroupRecord> groups) {

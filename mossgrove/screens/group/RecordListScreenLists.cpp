@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "api/ApiReplyRecords.h"
+#include "api/ApiService.h"
 #include "api/ListRecords.h"
 #include "core/PlayerStore.h"
 #include "core/TextFormat.h"
@@ -20,6 +22,7 @@
 #include "screens/ScreensTexts.h"
 #include "screens/group/RecordListScreen.h"
 #include "ui/rows/PictureButtonRow.h"
+#include "ui/rows/PictureRow.h"
 #include "ui/rows/RecordRowView.h"
 #include "ui/rows/RowsTexts.h"
 #include "ui/rows/TypedRecordRow.h"
@@ -82,6 +85,14 @@ bool MaySeeRequests(const GroupMemberRecord& member) {
 }
 
 
+PictureValueRecord RequestPictureRowOf(const JoinRequestRecord& request) {
+    PictureValueRecord row;
+    row.name = request.playerName;
+    row.value = request.points;
+    row.pictureName = request.pictureAddress;
+    return row;
+}
+
 ActivityRecordCompact RequestRowOf(const JoinRequestRecord& request) {
     ActivityRecordCompact row;
     row.title = request.playerName;
@@ -131,6 +142,26 @@ void RecordListScreen::StartGroupBrowser(std::vector<GroupRecord> groups) {
 void RecordListScreen::StartFeed(std::vector<GroupMessageRecord> messages, std::vector<JoinRequestRecord> requests) {
     StopCoroutine(builds_.feed);
     builds_.feed = StartCoroutine(BuildFeedRoutine(std::move(messages), std::move(requests)));
+}
+
+void RecordListScreen::StartRequestList(std::vector<JoinRequestRecord> requests) {
+    StopCoroutine(builds_.requests);
+    builds_.requests = StartCoroutine(BuildRequestListRoutine(std::move(requests)));
+}
+
+void RecordListScreen::StartSortedMemberRows() {
+    StopCoroutine(builds_.sortedMembers);
+    builds_.sortedMembers = StartCoroutine(BuildSortedMemberRowsRoutine(3, ownMembers));
+}
+
+void RecordListScreen::StartRefreshMembers(int mode) {
+    StopCoroutine(builds_.refreshMembers);
+    builds_.refreshMembers = StartCoroutine(RefreshMembersRoutine(mode));
+}
+
+void RecordListScreen::StartRefreshRequests() {
+    StopCoroutine(builds_.refreshRequests);
+    builds_.refreshRequests = StartCoroutine(RefreshRequestsRoutine());
 }
 
 void RecordListScreen::StartScrollFeedToEnd() {
@@ -221,6 +252,107 @@ engine::Routine RecordListScreen::BuildFeedRoutine(std::vector<GroupMessageRecor
     }
     co_await engine::NextFrame{};
     StartScrollFeedToEnd();
+}
+
+engine::Routine RecordListScreen::BuildRequestListRoutine(std::vector<JoinRequestRecord> requests) {
+    requestRowsById.clear();
+    requestsById.clear();
+    if (requestActionsPanel) requestActionsPanel->SetActive(false);
+    if (noRequestsMarker) noRequestsMarker->SetActive(requests.empty());
+    if (requestListPanel) requestListPanel->SetActive(!requests.empty());
+    DestroyChildren(requestListParent.Get());
+    if (requests.empty() || !requestRowPrefab || !requestListParent) co_return;
+    std::stable_sort(requests.begin(), requests.end(),
+                     [](const JoinRequestRecord& a, const JoinRequestRecord& b) { return a.points > b.points; });
+    const float seconds = LongRowSeconds(requests.size());
+    for (const JoinRequestRecord& request : requests) {
+        if (!requestRowPrefab || !requestListParent) co_return;
+        engine::GameObject* row = NewRow(requestRowPrefab.Get(), requestListParent.Get());
+        if (auto* view = row->GetComponent<PictureRow>()) view->SetData(RequestPictureRowOf(request));
+        requestRowsById[request.id] = row;
+        requestsById[request.id] = request;
+        if (auto* button = row->GetComponent<engine::Button>()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([self = engine::Ref<RecordListScreen>(this), id = request.id] {
+                if (self) self->SelectJoinRequest(id);
+            });
+        }
+        co_await ScaleIn(row, seconds);
+    }
+    // The top request is selected, which shows its actions.
+    if (auto found = requestRowsById.find(requests.front().id); found != requestRowsById.end() && found->second)
+        if (auto* button = found->second->GetComponent<engine::Button>()) button->onClick.Invoke();
+}
+
+engine::Routine RecordListScreen::BuildSortedMemberRowsRoutine(int mode, std::vector<GroupMemberRecord> members) {
+    DestroyChildren(sortedMemberParent.Get());
+    members = SortMemberRows(std::move(members), mode);
+    if (noMembersMarker) noMembersMarker->SetActive(members.empty());
+    if (members.empty() || !sortedMemberRowPrefab || !sortedMemberParent) co_return;
+    const float seconds = LongRowSeconds(members.size());
+    sortedMembersById.clear();
+    for (const GroupMemberRecord& member : members) {
+        if (!sortedMemberRowPrefab || !sortedMemberParent) co_return;
+        engine::GameObject* row = NewRow(sortedMemberRowPrefab.Get(), sortedMemberParent.Get());
+        if (auto* view = row->GetComponent<PictureButtonRow>()) view->SetData(MemberRowOf(member), mode);
+        sortedMembersById[member.playerId] = member;
+        if (auto* button = row->GetComponent<engine::Button>()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([self = engine::Ref<RecordListScreen>(this), id = member.playerId] {
+                if (self) self->SelectMember(id);
+            });
+        }
+        co_await ScaleIn(row, seconds);
+    }
+}
+
+engine::Routine RecordListScreen::RefreshMembersRoutine(int mode) {
+    ApiService* api = ApiService::Instance();
+    if (!api) {
+        Log::Warning(texts::kGroupNoApi, this);
+        co_return;
+    }
+    Log::Info(FormatText(texts::kGroupRefreshMembers, {std::to_string(mode)}), this);
+    SelectSortTab(mode);
+    if (listLoadingMarker) listLoadingMarker->SetActive(true);
+    engine::Ref<RecordListScreen> self(this);
+    co_await StartCoroutine(api->RecordListRoutineG(
+        [self, mode](const ListReplyG&) {
+            if (!self) return;
+            if (self->listLoadingMarker) self->listLoadingMarker->SetActive(false);
+            self->StartOwnMemberList(mode);
+        },
+        [self](const std::string& error) {
+            if (!self) return;
+            Log::Error(FormatText(texts::kGroupMembersFailed, {error}), self.Get());
+            if (self->listLoadingMarker) self->listLoadingMarker->SetActive(false);
+        }));
+}
+
+engine::Routine RecordListScreen::RefreshRequestsRoutine() {
+    ApiService* api = ApiService::Instance();
+    if (!api) {
+        Log::Warning(texts::kGroupNoApi, this);
+        co_return;
+    }
+    if (listLoadingMarker) listLoadingMarker->SetActive(true);
+    engine::Ref<RecordListScreen> self(this);
+    co_await StartCoroutine(api->RecordListRoutineH(
+        [self](const ListReplyH& reply) {
+            if (!self) return;
+            if (self->listLoadingMarker) self->listLoadingMarker->SetActive(false);
+            // A refused reply carries no list to show: the rows stay as they were.
+            if (!reply.success) {
+                self->ShowCodeToast(CodeTable::RequestListFailure, reply.message);
+                return;
+            }
+            self->StartRequestList(ReadGroupList<JoinRequestRecord>(reply.requests));
+        },
+        [self](const std::string& error) {
+            if (!self) return;
+            if (self->listLoadingMarker) self->listLoadingMarker->SetActive(false);
+            Log::Error(FormatText(texts::kGroupRequestsFailed, {error}), self.Get());
+        }));
 }
 
 engine::Routine RecordListScreen::ScrollFeedToEndRoutine() {

@@ -55,22 +55,6 @@ std::string TrimmedText(const engine::TMP_InputField* input) {
     return input ? forms::Trimmed(input->text()) : std::string();
 }
 
-template <typename T>
-T ReadOr(const engine::Json& json) {
-    T value{};
-    if (json.is_object()) engine::FromJson(json, value);
-    return value;
-}
-
-// The readable objects of a reply's list; anything else in it is left out.
-template <typename T>
-std::vector<T> ReadList(const engine::Json& json) {
-    std::vector<T> list;
-    if (!json.is_array()) return list;
-    for (const engine::Json& element : json)
-        if (element.is_object()) list.push_back(ReadOr<T>(element));
-    return list;
-}
 
 
 }  // namespace
@@ -163,10 +147,10 @@ void RecordListScreen::ApplySharedSettings(SharedSettings settings) {
         return;
     }
     ownGroupSummary = std::move(group);
-    ownMembers = ReadList<GroupMemberRecord>(settings.members);
-    ownMessages = ReadList<GroupMessageRecord>(settings.messages);
+    ownMembers = ReadGroupList<GroupMemberRecord>(settings.members);
+    ownMessages = ReadGroupList<GroupMessageRecord>(settings.messages);
     ownProgress = settings.progress;
-    browsableGroups = ReadList<GroupRecord>(settings.groups);
+    browsableGroups = ReadGroupList<GroupRecord>(settings.groups);
     allGroups = browsableGroups;
     heldIds = ownGroupSummary.markedPlayerIds;
     if (ownGroupSummary.nameLocked == 1) SetInteractable(editNameInput.Get(), false);
@@ -194,23 +178,25 @@ void RecordListScreen::OnOwnGroupReply(const SharedListReply& reply) {
         ShowRequestError(reply.message);
         return;
     }
-    const int id = ReadOr<OwnGroupRecord>(reply.group).id;
+    const int id = ReadGroupRecord<OwnGroupRecord>(reply.group).id;
     if (id == kNoGroupId) {
         Log::Info(texts::kGroupNone, this);
         ownGroupSummary.id = 0;
-        StartGroupBrowser(ReadList<GroupRecord>(reply.groups));
+        StartGroupBrowser(ReadGroupList<GroupRecord>(reply.groups));
     } else {
         Log::Info(FormatText(texts::kGroupOwnLoaded, {std::to_string(id)}), this);
         FillFromOwnGroup(reply);
+        StartRequestList(ReadGroupRecord<OwnGroupRecord>(reply.group).joinRequests);
+        StartSortedMemberRows();
     }
     ShowRequestError(reply.message);
 }
 
 void RecordListScreen::FillFromOwnGroup(const SharedListReply& reply) {
-    const OwnGroupRecord group = ReadOr<OwnGroupRecord>(reply.group);
-    if (ownMembers.empty()) ownMembers = ReadList<GroupMemberRecord>(reply.members);
+    const OwnGroupRecord group = ReadGroupRecord<OwnGroupRecord>(reply.group);
+    if (ownMembers.empty()) ownMembers = ReadGroupList<GroupMemberRecord>(reply.members);
     StartOwnMemberList(0);
-    StartFeed(ReadList<GroupMessageRecord>(reply.messages), group.joinRequests);
+    StartFeed(ReadGroupList<GroupMessageRecord>(reply.messages), group.joinRequests);
     // The header of the own-group view; the rest of that view comes with its own concern.
     if (groupNameText) groupNameText->SetText(group.name);
 }
@@ -299,7 +285,7 @@ void RecordListScreen::OnOwnGroupAfterCreate(const SharedListReply& reply) {
         ShowRequestError(reply.message);
         return;
     }
-    Log::Info(FormatText(texts::kGroupOwnLoaded, {std::to_string(ReadOr<OwnGroupRecord>(reply.group).id)}), this);
+    Log::Info(FormatText(texts::kGroupOwnLoaded, {std::to_string(ReadGroupRecord<OwnGroupRecord>(reply.group).id)}), this);
     FillFromOwnGroup(reply);
     if (UiEffects* effects = UiEffects::Instance(); effects && createPanel) effects->ClosePopup(createPanel.Get(), this);
     ShowOwnGroupPanel();

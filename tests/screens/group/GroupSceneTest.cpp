@@ -32,7 +32,8 @@ TEST_F(GroupScreenInEntryScene, WithoutAGroupItOpensOnTheBrowserWithoutWarnings)
     RecordListScreen* screen = Open();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->ownGroupPanel && screen->detailsPanel && screen->createPanel && screen->feedContent &&
-                screen->ownMemberParent && screen->groupBrowserParent);
+                screen->ownMemberParent && screen->groupBrowserParent && screen->requestListParent &&
+                screen->sortedMemberParent && screen->noMembersMarker && screen->listLoadingMarker);
     EXPECT_TRUE(screen->detailsPanel->activeSelf());
     EXPECT_FALSE(screen->ownGroupPanel->activeSelf());
     EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());

@@ -38,6 +38,7 @@ const std::string kJoinPath(api_texts::kRecordGroupPath);
 const std::string kLeavePath(api_texts::kRecordStatusPath);
 const std::string kInvitePath(api_texts::kModeListPath);
 const std::string kWithdrawPath(api_texts::kOtherModeListPath);
+const std::string kRequestsPath(api_texts::kRecordRequestsPath);
 constexpr int kLocalPlayer = 7;
 
 std::string Reply(bool success, std::string_view code, const PeerJson& extra = PeerJson::object()) {
@@ -117,6 +118,16 @@ protected:
         screen->messageRowPrefabA = rowPrefab("message row");
         screen->messageRowPrefabB = rowPrefab("notice row");
         screen->feedRequestRowPrefab = rowPrefab("request row");
+        screen->requestListParent = GameObject::CreateUI("requests", at)->transform();
+        screen->requestRowPrefab = rowPrefab("join request row");
+        screen->noRequestsMarker = GameObject::CreateUI("no requests", at);
+        screen->requestListPanel = GameObject::CreateUI("request list", at);
+        screen->requestActionsPanel = GameObject::CreateUI("request actions", at);
+        screen->listLoadingMarker = GameObject::CreateUI("list loading", at);
+        screen->listLoadingMarker->SetActive(false);
+        screen->sortedMemberParent = GameObject::CreateUI("sorted members", at)->transform();
+        screen->sortedMemberRowPrefab = rowPrefab("sorted member row");
+        screen->noMembersMarker = GameObject::CreateUI("no members", at);
 
         GameObject* popup = GameObject::CreateUI("low balance", at);
         lowBalance = popup->AddComponent<LowBalancePanel>();
@@ -440,6 +451,61 @@ TEST_F(GroupScreen, ANewBrowserBuildStopsTheOneStillRunning) {
     EXPECT_EQ(ChildNames(screen->groupBrowserParent.Get()).size(), 2u);
     EXPECT_EQ(screen->browsedGroupsById.size(), 2u);
     EXPECT_EQ(screen->selectedGroupId, 20);
+}
+
+TEST_F(GroupScreen, JoinRequestsListMostPointsFirstAndSelectTheTopOneAtTheEnd) {
+    PeerJson requests = PeerJson::array();
+    for (auto [id, points] : std::vector<std::pair<int, int>>{{1, 5}, {2, 40}, {3, 40}, {4, 9}})
+        requests.push_back({{"id", id}, {"points", points}, {"playerName", "p" + std::to_string(id)}});
+    Script(kRequestsPath, 200, Reply(true, "", {{"requests", requests}}));
+    screen->StartRefreshRequests();
+    EXPECT_TRUE(screen->listLoadingMarker->activeSelf());
+    AwaitRequests(kRequestsPath);
+    EXPECT_FALSE(screen->listLoadingMarker->activeSelf());
+    EXPECT_FALSE(screen->noRequestsMarker->activeSelf());
+    EXPECT_TRUE(screen->requestListPanel->activeSelf());
+    EXPECT_FALSE(screen->requestActionsPanel->activeSelf());
+    EXPECT_EQ(screen->selectedRequestId, -1);  // not before every row is in
+    Steps(120);
+    EXPECT_EQ(screen->requestListParent->childCount(), 4);
+    EXPECT_EQ(screen->requestRowsById.size(), 4u);
+    EXPECT_EQ(screen->selectedRequestId, 2);  // the first of the two with most points
+
+    // A refused reload shows its code and keeps the rows; an empty list shows the empty marker.
+    Script(kRequestsPath, 200, Reply(false, texts::kGroupCode32));
+    screen->StartRefreshRequests();
+    AwaitRequests(kRequestsPath, 2);
+    EXPECT_EQ(Shown(), (RecordListScreen::CodeToast{std::string(texts::kGroupMessage34), true}));
+    EXPECT_EQ(screen->requestRowsById.size(), 4u);
+    Script(kRequestsPath, 200, Reply(true, "", {{"requests", PeerJson::array()}}));
+    screen->StartRefreshRequests();
+    AwaitRequests(kRequestsPath, 3);
+    EXPECT_TRUE(screen->noRequestsMarker->activeSelf());
+    EXPECT_FALSE(screen->requestListPanel->activeSelf());
+    EXPECT_TRUE(screen->requestRowsById.empty());
+}
+
+TEST_F(GroupScreen, SortedMemberRowsOrderByRankThenTextKeyAndShowTheEmptyMarker) {
+    auto member = [](int id, std::string_view role, std::string key) {
+        GroupMemberRecord record;
+        record.playerId = id;
+        record.role = role;
+        record.textKey = std::move(key);
+        return record;
+    };
+    screen->ownMembers = {member(1, texts::kRoleRecruit, "b"), member(2, "??", "z"),
+                          member(3, texts::kRoleRecruit, "c"), member(4, texts::kRoleLeader, "a")};
+    screen->StartSortedMemberRows();
+    Steps(120);
+    EXPECT_FALSE(screen->noMembersMarker->activeSelf());
+    ASSERT_EQ(screen->sortedMemberParent->childCount(), 4);
+    screen->sortedMemberParent->GetChild(1)->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(screen->selectedMemberId, 3);  // leader, then recruits by key descending, the unknown role last
+    EXPECT_EQ(screen->sortedMembersById.size(), 4u);
+
+    screen->ownMembers.clear();
+    screen->StartSortedMemberRows();
+    EXPECT_TRUE(screen->noMembersMarker->activeSelf());
 }
 
 }  // namespace
