@@ -209,6 +209,9 @@ inline constexpr std::string_view kGroupNoApi = "no web API client for the group
 inline constexpr std::string_view kGroupRefreshMembers = "reloading the members, sort mode {}";
 inline constexpr std::string_view kGroupMembersFailed = "loading the members failed: {}";
 inline constexpr std::string_view kGroupRequestsFailed = "loading the join requests failed: {}";
+inline constexpr std::string_view kGroupXpLine = "{} / {}";
+inline constexpr std::string_view kGroupMemberCountLine = "{} / {}";
+inline constexpr std::string_view kGroupXpFill = "experience bar {} ({} of {} into level {})";
 inline constexpr std::string_view kGroupBrowserEmpty = "no groups to browse";
 inline constexpr std::string_view kGroupFeedUnknownKind = "a feed message of unknown kind {} is left out";
 

@@ -17,6 +17,7 @@
 #include "screens/ScreensTexts.h"
 #include "screens/shop/LowBalancePanel.h"
 #include "ui/panels/ExpandableTab.h"
+#include "ui/timers/CountdownLabel.h"
 
 namespace mossgrove {
 
@@ -77,6 +78,20 @@ void RecordListScreen::Reflect(engine::TypeBuilder& type) {
         .Field("sortedMemberParent", &RecordListScreen::sortedMemberParent)
         .Field("sortedMemberRowPrefab", &RecordListScreen::sortedMemberRowPrefab)
         .Field("noMembersMarker", &RecordListScreen::noMembersMarker);
+    // Own-group view.
+    type.Field("leaderOnlyObject", &RecordListScreen::leaderOnlyObject)
+        .Field("officerObjectA", &RecordListScreen::officerObjectA)
+        .Field("officerObjectB", &RecordListScreen::officerObjectB)
+        .Field("levelText", &RecordListScreen::levelText)
+        .Field("nextLevelText", &RecordListScreen::nextLevelText)
+        .Field("xpText", &RecordListScreen::xpText)
+        .Field("memberCountText", &RecordListScreen::memberCountText)
+        .Field("standingText", &RecordListScreen::standingText)
+        .Field("standingArrow", &RecordListScreen::standingArrow)
+        .Field("standingUpSprite", &RecordListScreen::standingUpSprite)
+        .Field("standingDownSprite", &RecordListScreen::standingDownSprite)
+        .Field("xpBar", &RecordListScreen::xpBar)
+        .Field("seasonCountdown", &RecordListScreen::seasonCountdown);
     type.Method("ShowOwnGroupPanel", &RecordListScreen::ShowOwnGroupPanel)
         .Method("ShowNoGroupPanel", &RecordListScreen::ShowNoGroupPanel)
         .Method("OpenCreatePanel", &RecordListScreen::OpenCreatePanel)

@@ -49,6 +49,7 @@ class Transform;
 
 namespace mossgrove {
 
+class CountdownLabel;
 class ExpandableTab;
 class LoadingOverlay;
 class LowBalancePanel;
@@ -281,6 +282,28 @@ public:
     // read sorts first, in its place among the others without a time.
     static std::vector<FeedItem> MergeFeed(const std::vector<GroupMessageRecord>* messages,
                                            const std::vector<JoinRequestRecord>* requests);
+
+    // ---- Own-group view (RecordListScreenOwnGroup.cpp) ----
+
+    // The total experience at which a group reaches level n: 0 up to level 1, then n (n - 1) / 2 x 10350.
+    static std::int64_t GroupXpForLevel(int level);
+    // Fills the header and the edit form from the own group, and shows the role-gated objects for the local
+    // player's role among `members` (the lowest role when absent). The view's progress is not part of it.
+    void FillOwnGroupView(const OwnGroupRecord& group, const std::vector<GroupMemberRecord>& members);
+
+    engine::Ref<engine::GameObject> leaderOnlyObject;
+    engine::Ref<engine::GameObject> officerObjectA;
+    engine::Ref<engine::GameObject> officerObjectB;
+    engine::Ref<engine::TextMeshProUGUI> levelText;
+    engine::Ref<engine::TextMeshProUGUI> nextLevelText;
+    engine::Ref<engine::TextMeshProUGUI> xpText;
+    engine::Ref<engine::TextMeshProUGUI> memberCountText;
+    engine::Ref<engine::TextMeshProUGUI> standingText;
+    engine::Ref<engine::Image> standingArrow;
+    engine::Ref<engine::Sprite> standingUpSprite;
+    engine::Ref<engine::Sprite> standingDownSprite;
+    engine::Ref<engine::Image> xpBar;
+    engine::Ref<CountdownLabel> seasonCountdown;
 
 protected:
     void Awake() override;

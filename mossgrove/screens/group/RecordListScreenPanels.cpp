@@ -197,8 +197,7 @@ void RecordListScreen::FillFromOwnGroup(const SharedListReply& reply) {
     if (ownMembers.empty()) ownMembers = ReadGroupList<GroupMemberRecord>(reply.members);
     StartOwnMemberList(0);
     StartFeed(ReadGroupList<GroupMessageRecord>(reply.messages), group.joinRequests);
-    // The header of the own-group view; the rest of that view comes with its own concern.
-    if (groupNameText) groupNameText->SetText(group.name);
+    FillOwnGroupView(group, ownMembers);
 }
 
 void RecordListScreen::OnOwnGroupFailed(const std::string& error) {

@@ -453,6 +453,53 @@ TEST_F(GroupScreen, ANewBrowserBuildStopsTheOneStillRunning) {
     EXPECT_EQ(screen->selectedGroupId, 20);
 }
 
+TEST_F(GroupScreen, OwnGroupViewFillsTheHeaderTheEditFormAndTheRoleGatedObjects) {
+    Transform* at = screen->transform();
+    screen->leaderOnlyObject = GameObject::CreateUI("leader only", at);
+    screen->officerObjectA = GameObject::CreateUI("officer a", at);
+    screen->xpBar = GameObject::CreateUI("xp bar", at)->AddComponent<Image>();
+    screen->xpText = GameObject::CreateUI("xp", at)->AddComponent<TextMeshProUGUI>();
+    screen->standingArrow = GameObject::CreateUI("arrow", at)->AddComponent<Image>();
+    screen->standingUpSprite = Sprite::Create(nullptr, {}, {});
+    screen->editOptionDropdown = GameObject::CreateUI("edit dropdown", at)->AddComponent<TMP_Dropdown>();
+    screen->editOptionDropdown->AddOptions({"a", "b", "c"});
+    for (int i = 0; i < 3; ++i) screen->editJoinTypeMarks.emplace_back(GameObject::CreateUI("edit mark", at));
+
+    OwnGroupRecord group;
+    group.name = "Moss";
+    group.level = 3;
+    group.xp = 40000;
+    group.standing = 2;
+    group.previousStanding = 5;
+    group.optionChoice = 2;
+    group.joinType = texts::kJoinClosed;
+    group.nameLocked = 1;
+    GroupMemberRecord officer;
+    officer.playerId = kLocalPlayer;
+    officer.role = texts::kRoleOfficer;
+    screen->FillOwnGroupView(group, {officer});
+    EXPECT_FALSE(screen->leaderOnlyObject->activeSelf());
+    EXPECT_TRUE(screen->officerObjectA->activeSelf());
+    EXPECT_EQ(screen->editNameInput->text(), "Moss");
+    EXPECT_FALSE(screen->editNameInput->interactable());
+    EXPECT_EQ(screen->editOptionDropdown->value(), 1);
+    EXPECT_EQ(std::vector<bool>({screen->editJoinTypeMarks[0]->activeSelf(), screen->editJoinTypeMarks[1]->activeSelf(),
+                                 screen->editJoinTypeMarks[2]->activeSelf()}),
+              (std::vector<bool>{false, false, true}));
+    // Level 3 starts at 31050 and level 4 at 62100.
+    EXPECT_FLOAT_EQ(screen->xpBar->fillAmount(), (40000.0f - 31050.0f) / 31050.0f);
+    EXPECT_EQ(screen->standingArrow->sprite(), screen->standingUpSprite.Get());
+
+    // Without the local player among the members the lowest role applies; a level without a step shows an
+    // empty bar.
+    group.level = 0;
+    group.standing = group.previousStanding;
+    screen->FillOwnGroupView(group, {});
+    EXPECT_FALSE(screen->officerObjectA->activeSelf());
+    EXPECT_EQ(screen->xpBar->fillAmount(), 0.0f);
+    EXPECT_FALSE(screen->standingArrow->gameObject()->activeSelf());
+}
+
 TEST_F(GroupScreen, JoinRequestsListMostPointsFirstAndSelectTheTopOneAtTheEnd) {
     PeerJson requests = PeerJson::array();
     for (auto [id, points] : std::vector<std::pair<int, int>>{{1, 5}, {2, 40}, {3, 40}, {4, 9}})
