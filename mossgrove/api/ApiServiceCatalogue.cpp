@@ -13,7 +13,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/ui/InputField.h"
 #include "screens/FeedListPanel.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "screens/ScreensTexts.h"
 #include "screens/TabScreenController.h"
 

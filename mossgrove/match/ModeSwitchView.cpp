@@ -24,7 +24,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "match/MatchTexts.h"
 #include "online/SocketManager.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/images/RemoteImageView.h"
@@ -301,7 +301,7 @@ void ModeSwitchView::FillGroupArea(const PlayerCardRecord& r) {
     }
     SetActive(groupInfoPanel.Get(), false);
     RecordListScreen* groups = RecordListScreen::Instance();
-    const GroupMemberRecord* mine = groups && groups->ownMemberRecord ? &*groups->ownMemberRecord : nullptr;
+    const GroupMemberRecord* mine = groups && groups->ownMemberRecord.groupId != 0 ? &groups->ownMemberRecord : nullptr;
     const bool mayInvite = mine && mine->groupId != 0 && RecordListScreen::RoleRank(mine->role) <= 1;
     if (mayInvite) {
         SetActive(ownGroupButton.Get(), false);

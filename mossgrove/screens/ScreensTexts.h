@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "screens/group/GroupTexts.h"
 #include "screens/shop/ShopTexts.h"
 #include "screens/SmallPanelsTexts.h"
 #include "screens/UpgradesTexts.h"
@@ -88,9 +89,6 @@ inline constexpr std::string_view kTabNoEntryParts = "no entry prefab or contain
 
 inline constexpr std::string_view kNoPhrases = "no label or no phrases to show";
 // ---- Record list screen: group roles and invitations ----
-// The five group roles, by rank (0 and 1 may invite players into the group).
-inline constexpr std::string_view kGroupRoles[5] = {"leader", "deputy", "elder", "member", "newcomer"};
-inline constexpr int kUnknownRoleRank = 99;
 inline constexpr std::string_view kInviteSwitched = "invitation of player {}: mode {}";
 inline constexpr std::string_view kListPanelShown = "list panel asked for";
 // ---- Feed list: the end-friendship request ----

@@ -17,7 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "screens/FeedListPanel.h"
 #include "screens/PlayerListView.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "screens/ScreensTexts.h"
 #include "screens/TabScreenController.h"
 #include "support/ApiPeerTest.h"
@@ -269,12 +269,12 @@ TEST_F(ApiCatalogue, ScreenRepliesReachTheirScreens) {
     }
     auto* feed = GameObject::Create("feed")->AddComponent<FeedListPanel>();
     auto* screen = GameObject::Create("records")->AddComponent<RecordListScreen>();
-    auto* button = GameObject::Create("main")->AddComponent<Button>();
-    screen->mainButton = button;
+    auto* nameInput = GameObject::Create("name")->AddComponent<TMP_InputField>();
+    screen->editNameInput = nameInput;
 
     Script(P(texts::kTabScreenPath), 200, R"({"success":true,"panel":"shop"})");
     Script(P(texts::kFeedRefreshPath), 200, R"({"message":"m","key":"k7"})");
-    Script(P(texts::kSharedListPath), 200, R"({"success":true,"group":{"kind":1},"members":[1]})");
+    Script(P(texts::kSharedListPath), 200, R"({"success":true,"group":{"nameLocked":1},"members":[1]})");
     Script(P(texts::kRecordMembersPath), 200, R"({"success":true,"count":5})");
     Outcome outcome;
     ASSERT_TRUE(Run(api->TabScreenRoutine(tabs, Succeed<TabScreenReply>(outcome), Fail(outcome))));
@@ -289,7 +289,7 @@ TEST_F(ApiCatalogue, ScreenRepliesReachTheirScreens) {
     EXPECT_EQ(feed->refreshRestarts(), 1);
     ASSERT_TRUE(screen->sharedSettings().has_value());
     EXPECT_EQ(screen->sharedSettings()->members, Json::array({1}));
-    EXPECT_FALSE(button->interactable());
+    EXPECT_FALSE(nameInput->interactable());
     EXPECT_EQ(screen->memberCount, 5);
 }
 

@@ -15,7 +15,7 @@
 #include "match/CodeEntryPanel.h"
 #include "online/SocketManager.h"
 #include "screens/ProfileListView.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "screens/UpgradeSlotsView.h"
 #include "support/EngineTest.h"
 #include "support/EntrySceneFixture.h"

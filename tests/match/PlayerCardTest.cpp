@@ -21,8 +21,9 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/MatchTexts.h"
 #include "match/ModeSwitchView.h"
+#include "screens/ScreensTexts.h"
 #include "screens/FeedListPanel.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "support/ApiPeerTest.h"
 
 using namespace engine;
@@ -160,11 +161,13 @@ TEST_F(PlayerCard, AnInvitingMemberSeesTheInviteModeTheRecordNames) {
         int inviteMode;
         bool invite, cancel, notice;
     };
-    for (const Case& c : {Case{"leader", 1, false, true, false}, Case{"deputy", 2, true, false, false},
-                          Case{"member", 0, false, false, true}}) {
+    // The group screen's own role texts: the top two may invite.
+    for (const Case& c : {Case{std::string(screens_texts::kRoleLeader), 1, false, true, false},
+                          Case{std::string(screens_texts::kRoleOfficer), 2, true, false, false},
+                          Case{std::string(screens_texts::kRoleVeteran), 0, false, false, true}}) {
         groups->ownMemberRecord = GroupMemberRecord{};
-        groups->ownMemberRecord->groupId = 9;
-        groups->ownMemberRecord->role = c.role;
+        groups->ownMemberRecord.groupId = 9;
+        groups->ownMemberRecord.role = c.role;
         card->inviteButton->gameObject()->SetActive(false);
         card->cancelInviteButton->gameObject()->SetActive(false);
         ScriptProfile(kOther, {{"groupId", 0}, {"inviteMode", c.inviteMode}});

@@ -30,7 +30,7 @@
 #include "screens/shop/ItemShopPanel.h"
 #include "screens/LeaderboardList.h"
 #include "screens/PlayerStatsPanel.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "screens/TabScreenController.h"
 #include "screens/UpgradeSlotsView.h"
 #include "ui/collection/CollectionGrid.h"

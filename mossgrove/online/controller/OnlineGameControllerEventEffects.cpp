@@ -31,7 +31,7 @@
 #include "online/controller/OnlineGameController.h"
 #include "screens/RecordCache.h"
 #include "screens/FeedListPanel.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "ui/effects/PanelTransitions.h"
 #include "ui/animators/SwingAnimator.h"
 #include "ui/effects/UiEffects.h"

@@ -7,7 +7,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "match/ActionBoardView.h"
 #include "screens/CategoryTabsPanel.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "ui/lists/ItemSpawner.h"
 #include "ui/popups/PopupPanel.h"
 #include "ui/UiTexts.h"

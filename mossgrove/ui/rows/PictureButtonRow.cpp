@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "ui/rows/RowFormat.h"
 #include "ui/UiTexts.h"
 

@@ -7,7 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "ui/UiTexts.h"
 #include "ui/rewards/RewardKinds.h"
 

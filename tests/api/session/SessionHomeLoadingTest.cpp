@@ -26,7 +26,7 @@
 #include "screens/shop/ItemShopPanel.h"
 #include "screens/LeaderboardList.h"
 #include "screens/PlayerStatsPanel.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "support/ApiPeerTest.h"
 #include "ui/room/ThresholdColorLabel.h"
 

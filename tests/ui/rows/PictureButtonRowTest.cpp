@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/ModeSwitchView.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "support/PictureCacheFixture.h"
 #include "ui/rows/PictureButtonRow.h"
 #include "ui/rows/RowFormat.h"

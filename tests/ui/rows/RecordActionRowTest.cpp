@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "screens/ScreensTexts.h"
 #include "support/PictureCacheFixture.h"
 #include "ui/rows/RecordActionRow.h"

@@ -5,7 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/serial/Resources.h"
 #include "screens/ProfileListView.h"
-#include "screens/RecordListScreen.h"
+#include "screens/group/RecordListScreen.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/rows/PictureButtonRow.h"
 #include "ui/rows/PictureRow.h"
