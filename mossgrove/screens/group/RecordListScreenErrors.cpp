@@ -31,7 +31,7 @@ enum class Fallback {
     Code,    // the code itself
 };
 
-struct TableSpec {
+struct CodeTableDef {
     Table table;
     std::span<const CodeRow> rows;
     bool rowsAreErrors;
@@ -147,7 +147,7 @@ constexpr CodeRow kSelectionRows[] = {
 };
 
 // clang-format off
-constexpr TableSpec kTables[] = {
+constexpr CodeTableDef kTables[] = {
     {Table::Create, kCreateRows, true, Fallback::Prefix, texts::kGroupMessage15, false},
     {Table::Edit, kEditRows, true, Fallback::Prefix, texts::kGroupMessage19, false},
     {Table::JoinFailure, kJoinFailureRows, true, Fallback::Fixed, texts::kGroupMessage26, true},
@@ -162,24 +162,24 @@ constexpr TableSpec kTables[] = {
     {Table::Selection, kSelectionRows, true, Fallback::Prefix, texts::kGroupMessage15, false},
 };
 // clang-format on
-const TableSpec* Find(Table table) {
-    for (const TableSpec& spec : kTables)
-        if (spec.table == table) return &spec;
+const CodeTableDef* Find(Table table) {
+    for (const CodeTableDef& def : kTables)
+        if (def.table == table) return &def;
     return nullptr;
 }
 
 }  // namespace
 
 std::optional<RecordListScreen::CodeToast> RecordListScreen::ToastForCode(CodeTable table, std::string_view code) {
-    const TableSpec* spec = Find(table);
-    if (!spec) return std::nullopt;
-    for (const CodeRow& row : spec->rows)
-        if (row.code == code) return CodeToast{std::string(row.message), spec->rowsAreErrors};
-    switch (spec->fallback) {
+    const CodeTableDef* def = Find(table);
+    if (!def) return std::nullopt;
+    for (const CodeRow& row : def->rows)
+        if (row.code == code) return CodeToast{std::string(row.message), def->rowsAreErrors};
+    switch (def->fallback) {
         case Fallback::None: return std::nullopt;
-        case Fallback::Prefix: return CodeToast{FormatText(spec->fallbackText, {code}), spec->fallbackIsError};
-        case Fallback::Fixed: return CodeToast{std::string(spec->fallbackText), spec->fallbackIsError};
-        case Fallback::Code: return CodeToast{std::string(code), spec->fallbackIsError};
+        case Fallback::Prefix: return CodeToast{FormatText(def->fallbackText, {code}), def->fallbackIsError};
+        case Fallback::Fixed: return CodeToast{std::string(def->fallbackText), def->fallbackIsError};
+        case Fallback::Code: return CodeToast{std::string(code), def->fallbackIsError};
     }
     return std::nullopt;
 }
