@@ -1,4 +1,5 @@
 #include "match/ActionBoardView.h"
+#include "screens/shop/LowBalancePanel.h"
 
 #include "api/ApiService.h"
 #include "core/LoadingOverlay.h"

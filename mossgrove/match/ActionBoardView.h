@@ -36,6 +36,8 @@
 
 namespace mossgrove {
 
+class LowBalancePanel;
+
 class ApiService;
 class ExpandableTab;
 class LoadingOverlay;
@@ -170,7 +172,7 @@ public:
     float punchDuration = 0.3f;
     engine::Ref<engine::GameObject> iconParent;
     // The low-balance popup, opened with a scale-in; the item shop's popup completes it.
-    engine::Ref<engine::GameObject> lowBalancePanel;
+    engine::Ref<LowBalancePanel> lowBalancePanel;
 
     // ---- Tab strip ----
 

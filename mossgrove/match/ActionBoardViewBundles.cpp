@@ -11,6 +11,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Shortcuts.h"
 #include "match/ActionBoardView.h"
+#include "screens/shop/LowBalancePanel.h"
 #include "match/MatchTexts.h"
 #include "match/BoardKinds.h"
 #include "online/controller/OnlineGameController.h"
@@ -71,10 +72,7 @@ void ActionBoardView::ShowEntry(std::string_view kind, int count, std::function<
 
 void ActionBoardView::OpenLowBalance() {
     ShowLowBalanceToast();
-    if (!lowBalancePanel) return;
-    lowBalancePanel->transform()->SetLocalScale({0, 0, 0});
-    lowBalancePanel->SetActive(true);
-    UiEffects::AnimateScale(lowBalancePanel->transform(), kPopSeconds);
+    if (lowBalancePanel) lowBalancePanel->Open();
 }
 
 void ActionBoardView::BuyBundle(std::string_view kind, int count) {

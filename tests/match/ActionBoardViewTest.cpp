@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/ActionBoardView.h"
+#include "screens/shop/LowBalancePanel.h"
 #include "match/MatchTexts.h"
 #include "match/BoardKinds.h"
 #include "screens/UpgradeSlotsView.h"
@@ -110,8 +111,10 @@ protected:
         }
         board->balanceLabel = parts.balanceLabel;
         board->iconParent = GameObject::CreateUI("icons", host->transform());
-        board->lowBalancePanel = GameObject::CreateUI("low balance", host->transform());
-        board->lowBalancePanel->SetActive(false);
+        GameObject* lowBalance = GameObject::CreateUI("low balance", host->transform());
+        lowBalance->SetActive(false);
+        board->lowBalancePanel = lowBalance->AddComponent<LowBalancePanel>();
+        board->lowBalancePanel->panel = lowBalance;
         host->SetActive(true);
         Step();
     }
@@ -292,7 +295,7 @@ TEST_F(ActionBoard, TheConfirmationBuysOnlyWhenTheBalanceCoversThePrice) {
         peer->Post("/http/reset");
         Script(kBundlePath, 200, R"({"success":false,"message":"later"})");
         PlayerStore::prices->balance = balance;
-        board->lowBalancePanel->SetActive(false);
+        board->lowBalancePanel->gameObject()->SetActive(false);
         board->ShowEntry(kKind0, 10, [&] { board->BuyBundle(kKind0, 10); });
         EXPECT_TRUE(board->confirmPanel->activeSelf());
         board->confirmButton->onClick.Invoke();
@@ -300,7 +303,7 @@ TEST_F(ActionBoard, TheConfirmationBuysOnlyWhenTheBalanceCoversThePrice) {
         PumpUntil([&] { return !board->IsPurchasing(); });
         const bool enough = balance >= 9000;
         EXPECT_EQ(Received(kBundlePath).size(), enough ? 1u : 0u) << balance;
-        EXPECT_EQ(board->lowBalancePanel->activeSelf(), !enough) << balance;
+        EXPECT_EQ(board->lowBalancePanel->gameObject()->activeSelf(), !enough) << balance;
         EXPECT_EQ(parts.ErrorToast(texts::kBundleLowBalance), !enough) << balance;
         EXPECT_EQ(parts.Balance(), balance);
     }
@@ -350,7 +353,7 @@ TEST_F(ActionBoard, AFailedOrRefusedBundleChangesNothingAndTheNextOneGoes) {
     ASSERT_TRUE(PumpUntil([&] { return !board->IsPurchasing(); }));
     EXPECT_EQ(Received(kBundlePath).size(), 2u);
     EXPECT_EQ(parts.Balance(), 100000);
-    EXPECT_TRUE(board->lowBalancePanel->activeSelf());
+    EXPECT_TRUE(board->lowBalancePanel->gameObject()->activeSelf());
     EXPECT_TRUE(parts.ErrorToast(texts::kBundleLowBalance));
 }
 

@@ -22,6 +22,7 @@
 #include "screens/RecordCache.h"
 #include "screens/ScreensTexts.h"
 #include "screens/UpgradeSlotsView.h"
+#include "screens/shop/LowBalancePanel.h"
 #include "support/ApiPeerTest.h"
 #include "support/EconomyParts.h"
 #include "support/EngineTest.h"
@@ -267,8 +268,10 @@ TEST_F(SmallPanels, ABundleButtonAsksForConfirmationAndTheConfirmationBuys) {
     board->confirmPanel->SetActive(false);
     board->confirmText = GameObject::CreateUI("confirm text", boardHost->transform())->AddComponent<TextMeshProUGUI>();
     board->confirmButton = GameObject::CreateUI("yes", boardHost->transform())->AddComponent<Button>();
-    board->lowBalancePanel = GameObject::CreateUI("low balance", boardHost->transform());
-    board->lowBalancePanel->SetActive(false);
+    GameObject* lowBalance = GameObject::CreateUI("low balance", boardHost->transform());
+    lowBalance->SetActive(false);
+    board->lowBalancePanel = lowBalance->AddComponent<LowBalancePanel>();
+    board->lowBalancePanel->panel = lowBalance;
     boardHost->SetActive(true);
 
     GameObject* buttonHost = GameObject::CreateUI("bundle");
@@ -286,7 +289,7 @@ TEST_F(SmallPanels, ABundleButtonAsksForConfirmationAndTheConfirmationBuys) {
     EXPECT_EQ(board->confirmText->text(),
               FormatText(match_texts::kBundleConfirmFormat, {"10", ThemeCatalog::MapKeyToText(kBoardKinds[8])}));
     board->confirmButton->onClick.Invoke();  // a balance of 0: the low-balance popup
-    EXPECT_TRUE(board->lowBalancePanel->activeSelf());
+    EXPECT_TRUE(board->lowBalancePanel->gameObject()->activeSelf());
     EXPECT_TRUE(parts.ErrorToast(match_texts::kBundleLowBalance));
 }
 
