@@ -212,12 +212,7 @@ void OnlineGameController::ApplySearchStatus(const Json& payload) {
     if ((lobbyPanel && lobbyPanel->activeSelf()) || requestBusy) return Log::Info(texts::kSearchNotNowBusy, this);
     if (record->found) return Log::Info(texts::kSearchNotNowFound, this);
     if (searching) return Log::Info(texts::kSearchNotNowRunning, this);
-    Log::Info(texts::kSearchStarting, this);
-    searching = true;
-    if (searchIndicator) searchIndicator->SetActive(true);
-    StopCoroutine(pendingRoutine);
-    pendingRoutine = CreateTextRoutine({}).Start(*this);
-    Log::Info(FormatText(texts::kSearchTimeoutStarted, {std::to_string(searchTimeout)}), this);
+    BeginSearch();
 }
 
 void OnlineGameController::AddMessageLine(const Json& payload) {
