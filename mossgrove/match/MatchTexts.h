@@ -152,6 +152,7 @@ inline constexpr std::string_view kRecordNoRow = "no row for record {}";
 inline constexpr std::string_view kFadeNoPart = "row '{}' has no fade part; not faded";
 inline constexpr std::string_view kFadeNoGroup = "the fade part of row '{}' has no canvas group; not faded";
 inline constexpr std::string_view kSlotNoRow = "no row {} to fade";
+inline constexpr std::string_view kFeedbackNoSlots = "the feedback presenter has no players board";
 inline constexpr std::string_view kRankingNoLayout = "no layout for the ranking";
 inline constexpr std::string_view kRankingNoPlaces = "the layout holds no places for the ranking";
 inline constexpr std::string_view kRankingPlace = "record {} to place {} at {}";

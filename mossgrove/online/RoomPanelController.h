@@ -1,10 +1,12 @@
 #pragma once
 // The room panel the online controller drives, in its least form until the room panel controller is built:
 // it keeps what the server's room events hand it, so the controller's room effects have their target.
+#include <map>
 #include <string>
 
 #include "engine/json/Json.h"
 #include "engine/object/Behaviour.h"
+#include "online/ListingRecord.h"
 
 namespace mossgrove {
 
@@ -28,6 +30,9 @@ public:
     bool twoMemberLayout = false;
     bool memberControls = false;  // the local player is among the members
     engine::Json room;
+    // The entry the lobby opened last, and the room entries by name that the lobby opens.
+    std::string SelectedEntryId;
+    std::map<std::string, ListingRecord, std::less<>> EntriesByName;
 };
 
 }  // namespace mossgrove

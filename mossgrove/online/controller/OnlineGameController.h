@@ -52,6 +52,7 @@ class AnimatedPanel;
 class AudioManager;
 class CommandRouter;
 class CountdownFill;
+class FeedbackPresenter;
 class FeedListPanel;
 class LayoutSnapshot;
 class PlayerResponsePanel;
@@ -258,6 +259,8 @@ public:
     // ---- Session record (OnlineGameControllerSessionRecord.cpp) ----
 
     engine::Ref<PlayerSlotView> playerSlots;
+    // The players board's feedback presenter, beside playerSlots; null without either.
+    FeedbackPresenter* Feedback() const;
     bool responseReceived = false;
     bool responseOk = false;
     std::string responseError;
@@ -497,6 +500,7 @@ public:
     engine::Ref<engine::GameObject> eventPanel1, eventPanel2, eventPanel3;
     engine::Ref<engine::GameObject> fadePanel;
     engine::Ref<RoomPanelController> roomPanelController;
+    RoomPanelController* RoomView() const { return roomPanelController.Get(); }
     // Buttons made not interactable while the server continues a session.
     std::vector<engine::Ref<engine::Button>> heldButtons;
     // Objects the server names by id text (its marker is hidden by one event).

@@ -7,6 +7,7 @@
 #include "core/TextFormat.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/runtime/Log.h"
+#include "match/FeedbackPresenter.h"
 #include "match/PlayerSlotView.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
@@ -30,6 +31,11 @@ std::string ReadAndStore(OnlineGameController& self, const engine::Json& payload
 }
 
 }  // namespace
+
+FeedbackPresenter* OnlineGameController::Feedback() const {
+    PlayerSlotView* slots = playerSlots.Get();
+    return slots ? slots->gameObject()->GetComponent<FeedbackPresenter>() : nullptr;
+}
 
 void OnlineGameController::ApplySessionPayload(const engine::Json& payload) {
     SessionRecord record;
