@@ -154,6 +154,8 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
 
 void OnlineGameController::Start() { Initialize(); }
 
+RoomPanelController* OnlineGameController::RoomView() const { return roomPanelController.Get(); }
+
 TERNWICK_COMPONENT(OnlineGameController)
 
 }  // namespace mossgrove

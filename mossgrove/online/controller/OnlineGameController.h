@@ -500,7 +500,7 @@ public:
     engine::Ref<engine::GameObject> eventPanel1, eventPanel2, eventPanel3;
     engine::Ref<engine::GameObject> fadePanel;
     engine::Ref<RoomPanelController> roomPanelController;
-    RoomPanelController* RoomView() const { return roomPanelController.Get(); }
+    RoomPanelController* RoomView() const;
     // Buttons made not interactable while the server continues a session.
     std::vector<engine::Ref<engine::Button>> heldButtons;
     // Objects the server names by id text (its marker is hidden by one event).
