@@ -584,6 +584,8 @@ public:
     engine::Routine CreateCaptureRoutine(engine::Json payload, std::string mode);
     engine::Routine CreateExchangeRoutine(engine::Json payload);
     engine::Routine CreateTimedRoutine(engine::Json payload);
+    // The match summary that the router's record command starts (the round sequences complete it).
+    engine::Routine CreateMatchSummaryRoutine(engine::Json payload);
     // ---- Match screens (OnlineGameControllerMatchScreens.cpp) ----
     // The scene objects the match screens read or switch: the answer area and its typed-input group, the
     // board whose choices group holds one child per choice, the percentage panel (one bar and value per

@@ -28,5 +28,6 @@ Routine OnlineGameController::CreateCellResultRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateCaptureRoutine(Json, std::string) { co_return; }
 Routine OnlineGameController::CreateExchangeRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateTimedRoutine(Json) { co_return; }
+Routine OnlineGameController::CreateMatchSummaryRoutine(Json) { co_return; }
 
 }  // namespace mossgrove
