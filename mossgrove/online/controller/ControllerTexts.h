@@ -199,4 +199,8 @@ inline constexpr std::string_view kSearchTimedOut = "no match within the search 
 inline constexpr std::string_view kSearchTimeoutDone = "search ended by its time-out";
 inline constexpr std::string_view kRoomPanelEntered = "room panel entered";
 
+// ---- Board cells (the router's presenters and the board sequences) ----
+// A cell number the theme catalog holds no object for.
+inline constexpr std::string_view kBoardCellMissing = "no board cell {}";
+
 }  // namespace mossgrove::online_texts

@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/PlayerSlotView.h"
-#include "online/CommandRouter.h"
+#include "online/router/CommandRouter.h"
 #include "online/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "screens/FeedListPanel.h"

@@ -3,7 +3,7 @@
 
 #include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
-#include "online/CommandRouter.h"
+#include "online/router/CommandRouter.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 
@@ -33,10 +33,9 @@ void OnlineGameController::DispatchCommand(const engine::Json& payload) {
     const std::string name = CommandName(payload);
     if (name.empty()) return;
     if (!commandRouter) return engine::Log::Warning(FormatText(texts::kNoCommandRouter, {name}), this);
-    const CommandRouter::Action* action = commandRouter->Find(name);
-    if (!action) return engine::Log::Warning(FormatText(texts::kCommandUnknown, {name}), this);
+    if (!CommandRouter::Find(name)) return engine::Log::Warning(FormatText(texts::kCommandUnknown, {name}), this);
     const auto args = payload.find(texts::kCommandArgs);
-    (*action)(args != payload.end() ? *args : engine::Json());
+    commandRouter->Run(name, args != payload.end() ? *args : engine::Json());
 }
 
 void OnlineGameController::DrainCommandQueue() {

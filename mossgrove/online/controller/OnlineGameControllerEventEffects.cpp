@@ -24,7 +24,7 @@
 #include "match/PlayerSlotView.h"
 #include "match/RecordDetailsPanel.h"
 #include "online/ChatMessageRecord.h"
-#include "online/CommandRouter.h"
+#include "online/router/CommandRouter.h"
 #include "online/ListingRecord.h"
 #include "online/OnlineTexts.h"
 #include "online/RoomPanelController.h"

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
-#include "online/CommandRouter.h"
+#include "online/router/CommandRouter.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EngineTest.h"
+#include "support/TurnResultTrace.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -21,7 +22,7 @@ Json Command(const std::string& name, Json args = Json()) {
     return command;
 }
 
-// A controller and its router, whose actions "a" and "b" record each run with its arguments.
+// A controller and its router. The turn-result command logs its argument, so the log shows what ran.
 class Commands : public testing_support::EngineTest {
 protected:
     Commands() {
@@ -29,27 +30,28 @@ protected:
         controller = host->AddComponent<OnlineGameController>();
         router = host->AddComponent<CommandRouter>();
         controller->commandRouter = router;
-        for (const char* name : {"a", "b"})
-            router->Register(name, [this, name](const Json& args) { ran.push_back(name + (":" + args.dump())); });
+        router->controller = controller;
         log.Clear();
     }
 
+    static Json TurnResult(Json args = Json()) { return Command(std::string(texts::kRouterKeyTurnResult), args); }
+    std::vector<std::string> Ran() const { return testing_support::TurnResultsIn(log); }
+
     OnlineGameController* controller = nullptr;
     CommandRouter* router = nullptr;
-    std::vector<std::string> ran;
 };
 
 TEST_F(Commands, CommandsBeforeTheTableIsReadyWaitAndRunInArrivalOrder) {
-    controller->AcceptCommand(Command("b", 1));
-    controller->AcceptCommand(Command("a", Json{{"x", 2}}));
-    controller->AcceptCommand(Command("b"));
-    EXPECT_TRUE(ran.empty());
+    controller->AcceptCommand(TurnResult(Json{{"x", 1}}));
+    controller->AcceptCommand(TurnResult(Json{{"x", 2}}));
+    controller->AcceptCommand(TurnResult(Json{{"x", 3}}));
+    EXPECT_TRUE(Ran().empty());
     EXPECT_EQ(controller->QueuedCommands(), 3u);
     controller->MarkCommandTableReady();
-    EXPECT_EQ(ran, (std::vector<std::string>{"b:1", R"(a:{"x":2})", "b:null"}));
+    EXPECT_EQ(Ran(), (std::vector<std::string>{R"({"x":1})", R"({"x":2})", R"({"x":3})"}));
     EXPECT_EQ(controller->QueuedCommands(), 0u);
-    controller->AcceptCommand(Command("a", 3));
-    EXPECT_EQ(ran.back(), "a:3");
+    controller->AcceptCommand(TurnResult(Json{{"x", 4}}));
+    EXPECT_EQ(Ran().back(), R"({"x":4})");
 }
 
 TEST_F(Commands, EmptyUnknownAndMalformedCommandsRunNothing) {
@@ -59,11 +61,11 @@ TEST_F(Commands, EmptyUnknownAndMalformedCommandsRunNothing) {
         SCOPED_TRACE(command.dump());
         controller->AcceptCommand(command);
     }
-    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(Ran().empty());
     EXPECT_TRUE(log.Errors().empty());
     controller->commandRouter = nullptr;
-    controller->AcceptCommand(Command("a"));
-    EXPECT_TRUE(ran.empty());
+    controller->AcceptCommand(TurnResult(Json::object()));
+    EXPECT_TRUE(Ran().empty());
     EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 4u);  // unknown, two not objects, no router
 }
 

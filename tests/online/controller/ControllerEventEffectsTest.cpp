@@ -21,7 +21,7 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/PlayerSlotView.h"
 #include "match/RecordDetailsPanel.h"
-#include "online/CommandRouter.h"
+#include "online/router/CommandRouter.h"
 #include "online/OnlineTexts.h"
 #include "screens/RecordCache.h"
 #include "online/RoomPanelController.h"
@@ -321,10 +321,10 @@ TEST_F(ControllerEventEffects, ARoomRecordEntersTheRoomSearchesOrWaitsByTheRoomV
         controller->requestBusy = c.busy;
         controller->searching = false;
         controller->waitingForRoom = true;
-        controller->commandRouter->lastRoom = nullptr;
+        log.Clear();
         controller->ApplyRoomRecord(record);
         EXPECT_EQ(controller->currentRoom, record) << c.name;
-        EXPECT_EQ(controller->commandRouter->lastRoom == record, c.entered) << c.name;
+        EXPECT_EQ(Logged(FormatText(texts::kRouterStateReceived, {"0", "0"})), c.entered) << c.name;
         EXPECT_EQ(!controller->waitingForRoom, c.entered) << c.name;
         EXPECT_EQ(controller->searching, c.searching) << c.name;
     }

@@ -6,7 +6,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/object/Object.h"
-#include "online/CommandRouter.h"
+#include "online/router/CommandRouter.h"
 #include "online/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
