@@ -24,6 +24,7 @@
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
+#include "ui/effects/UiEffects.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -241,6 +242,73 @@ TEST_F(ControllerResults, TheResultEffectsReadTheirPlayersAndStopAtOneErrorOnAPa
     log.Clear();
     controller->ApplyMatchResultMode2(Json{{"result", result}, {"standings", {{"players", "many"}}}});
     EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+
+TEST_F(ControllerResults, ClosingTheResultClearsTheRoundsViewsAndTheRoundNumber) {
+    ASSERT_NE(controller, nullptr);
+    UiEffects* effects = UiEffects::Instance();
+    ASSERT_NE(effects, nullptr);
+    auto* number = controller->resultPanel->transform()->Find(texts::kResultRoundNumber)->GetComponent<TextMeshProUGUI>();
+    number->SetText("5");
+    controller->roundNumberView->SetActive(true);
+    controller->roundNumberView->transform()->SetLocalScale({2, 2, 2});
+    GameObject* piece = GameObject::CreateUI("piece");
+    effects->spawnedPiecesB[3] = piece;
+    const Ref<GameObject> boardChild(GameObject::CreateUI("cell", effects->boardParent.Get()));
+    controller->resultPanel->SetActive(true);
+
+    controller->CloseResultPanel(true);
+    EXPECT_EQ(number->text(), "");
+    EXPECT_FALSE(controller->roundNumberView->activeSelf());
+    EXPECT_EQ(controller->roundNumberView->transform()->localScale(), Vector3::one());
+    EXPECT_TRUE(effects->spawnedPiecesB.empty());
+    runtime->RunFor(0.5);
+    EXPECT_FALSE(boardChild);
+    EXPECT_FALSE(controller->resultPanel->activeSelf());
+    EXPECT_TRUE(log.Errors().empty());
+
+    // Without its round number text the panel still closes, with one error.
+    Object::Destroy(number->gameObject());
+    Step();
+    log.Clear();
+    controller->ResetRoundView(Json::object());
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(ControllerResults, TheTurnLabelTintsTheLobbyAndTheLayoutIsCapturedOnce) {
+    ASSERT_NE(controller, nullptr);
+    controller->SetActiveTurnLabel("Your turn");
+    EXPECT_EQ(OnlineGameController::turnLabelText, "Your turn");
+    EXPECT_TRUE(OnlineGameController::turnFlag);
+    runtime->RunFor(0.4);
+    EXPECT_EQ(controller->lobbyPanel->GetComponent<Image>()->color(), OnlineGameController::kTurnColour);
+    controller->ClearTurnHighlight();
+
+    ASSERT_GT(controller->layoutContainer->childCount(), 0);
+    controller->CaptureLayoutOnce();
+    controller->CaptureLayoutOnce();
+    int captures = 0;
+    for (const LogEntry& entry : log.Entries())
+        if (entry.text.find(texts::kLayoutCapturing) != std::string::npos) ++captures;
+    EXPECT_EQ(captures, 1);
+}
+
+TEST_F(ControllerResults, AListedPieceFliesOffAndTheIdMapIsEmptiedAtTheEnd) {
+    UiEffects* effects = UiEffects::Instance();
+    ASSERT_NE(effects, nullptr);
+    OnlineGameController::ShowListedEffect(Json{{std::string(texts::kListedPartKey), "seven"}});
+    EXPECT_EQ(log.Errors().size(), 1u);
+    log.Clear();
+    OnlineGameController::ShowListedEffect(Json{{std::string(texts::kListedPartKey), {{"id", 7}}}});
+    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
+
+    const Ref<GameObject> piece(GameObject::CreateUI("piece"));
+    effects->spawnedPieces[7] = piece;
+    OnlineGameController::ShowListedEffect(Json{{std::string(texts::kListedPartKey), {{"id", 7}}}});
+    runtime->RunFor(1.2);
+    EXPECT_FALSE(piece);
+    EXPECT_TRUE(effects->spawnedPieces.empty());
 }
 
 }  // namespace
