@@ -106,8 +106,8 @@ inline constexpr std::string_view kTypedAnswerEventB = "round:answer-duel";
 inline constexpr std::string_view kAnswerModeKey = "mode";
 inline constexpr std::string_view kAnswerNumberKey = "value";
 // The game modes the match set-up writes, and the phase in which a typed answer may go out.
-inline constexpr std::string_view kModeTextA = "classic";
-inline constexpr std::string_view kModeTextB = "duel";
+inline constexpr std::string_view kModeTextA = online_texts::kGameModeFirst;
+inline constexpr std::string_view kModeTextB = online_texts::kGameModeSecond;
 inline constexpr std::string_view kSubmitPhaseText = "answer";
 // The answer tokens of seats 1 to 3 and the child that shows the answer.
 inline constexpr std::string_view kAnswerTokenPrefabs[3] = {"prefabs/AnswerToken1", "prefabs/AnswerToken2",

@@ -12,6 +12,7 @@
 #include "core/NamedCounters.h"
 #include "engine/json/JsonRecord.h"
 #include "match/RoundStateView.h"
+#include "online/PlayRecord.h"
 
 namespace mossgrove {
 
@@ -40,8 +41,9 @@ struct ResultPlayerEntry {
     std::optional<int> markedCell;
     std::optional<SkinRecord> skin;
     std::vector<int> items;
+    PlayRecord play;  // the player's play, which the result rows compare
 };
 TERN_RECORD(ResultPlayerEntry, id, seat, name, avatar, detail, count, counters, locks, colour, parts, cell, points,
-            cellsA, cellsB, cellsC, markedCell, skin, items);
+            cellsA, cellsB, cellsC, markedCell, skin, items, play);
 
 }  // namespace mossgrove

@@ -374,6 +374,7 @@ bool SessionManager::ApplyUserData(const UserDataReply& reply) {
 
     OnlineGameController::ShowNumberMessage(user.extraValue3);
     PlayerStore::SetProfile(record);
+    if (OnlineGameController* controller = onlineController.Get()) controller->UpdateProfilePanel(*record);
     if (CountdownLabel* countdown = CountdownLabel::Instance(); countdown && !reply.countdown.is_null())
         countdown->StartCountdown(reply.countdown);
     // The entry's first member is the service's word on the sign-up form's row.

@@ -203,4 +203,77 @@ inline constexpr std::string_view kRoomPanelEntered = "room panel entered";
 // A cell number the theme catalog holds no object for.
 inline constexpr std::string_view kBoardCellMissing = "no board cell {}";
 
+// ---- Results ----
+
+// The children of a result seat card, and the prefix of its tint image under the result board
+// (kResultCardTintPrefix + the card's name).
+inline constexpr std::string_view kSeatCardName = "Name";
+inline constexpr std::string_view kSeatCardFrame = "Frame";
+inline constexpr std::string_view kSeatCardPicture = "Picture";
+inline constexpr std::string_view kSeatCardCount = "Count";
+inline constexpr std::string_view kSeatCardWinner = "Winner";
+inline constexpr std::string_view kResultCardTintPrefix = "Tint_";
+// The result panel's caption and its round number text, and the label and button of an answer child.
+inline constexpr std::string_view kResultPanelCaption = "Caption";
+inline constexpr std::string_view kResultRoundNumber = "RoundNumber";
+inline constexpr std::string_view kAnswerLabel = "Label";
+inline constexpr std::string_view kAnswerButton = "Button";
+// The winner mark's picture of each game mode, by catalogue name.
+inline constexpr std::string_view kWinnerSpriteFirst = "sprites/winner-classic";
+inline constexpr std::string_view kWinnerSpriteSecond = "sprites/winner-duel";
+// The answers a second-mode result offers.
+inline constexpr int kResultAnswerCount = 4;
+
+inline constexpr std::string_view kResultNotObject = "not an object";
+inline constexpr std::string_view kResultNotList = "its players are not a list";
+inline constexpr std::string_view kResultUnknownMode = "result of an unknown game mode: '{}'";
+inline constexpr std::string_view kResultNoPlayers = "a result screen without both players: nothing shown";
+inline constexpr std::string_view kResultPairShort = "a pair result with {} players: nothing shown";
+inline constexpr std::string_view kResultCaption = "result '{}' of {} players";
+inline constexpr std::string_view kResultPairCaption = "pair result '{}'";
+inline constexpr std::string_view kResultPlayer = "result player '{}' ({})";
+inline constexpr std::string_view kResultRows = "result rows '{}'";
+inline constexpr std::string_view kResultSummaryPlayer = "summary player '{}' id {}";
+inline constexpr std::string_view kSeatCardMissing = "no result card for seat {}";
+inline constexpr std::string_view kSeatCardNoPlayer = "no result player for seat {}";
+inline constexpr std::string_view kSeatCardNoName = "result card '{}' has no name label";
+inline constexpr std::string_view kSeatCardNoCount = "result card '{}' has no count label";
+inline constexpr std::string_view kSeatCardCountShown = "result card '{}' shows {}";
+inline constexpr std::string_view kWinnerNoImage = "winner mark '{}' has no image";
+inline constexpr std::string_view kWinnerNoRect = "winner mark '{}' has no rect transform";
+inline constexpr std::string_view kResultNoIcons = "the local result entry has no result icons";
+inline constexpr std::string_view kResultNoCard[3] = {"no first result card", "no second result card",
+                                                      "no third result card"};
+inline constexpr std::string_view kResultRowNoMark = "a result player row has no mark";
+inline constexpr std::string_view kResultAnswerEmpty = "a result answer is empty";
+inline constexpr std::string_view kResultAnswerNoLabel = "answer {} has no label";
+inline constexpr std::string_view kResultAnswerNoButton = "answer {} has no button";
+inline constexpr std::string_view kResultNoCaption = "the result panel has no caption label";
+inline constexpr std::string_view kResultNoRoundNumber = "the result panel has no round number text";
+inline constexpr std::string_view kAnswerSubmitted = "answer submitted from the result timer";
+inline constexpr std::string_view kAnswerClosed = "answer panel closed";
+inline constexpr std::string_view kLayoutCapturing = "capturing the slot layout";
+// The listed effect's part: {"id": n}, a piece of the id map.
+inline constexpr std::string_view kListedPartKey = "listed";
+inline constexpr std::string_view kListedUnreadable = "listed effect does not read: {}";
+inline constexpr std::string_view kListedNoView = "listed effect: no view with a rect transform for {}";
+
+// ---- Profile panel ----
+
+// The level panel's two labels (each with its text child) and its bar with the fill child.
+inline constexpr std::string_view kLevelLabel = "Level";
+inline constexpr std::string_view kNextLevelLabel = "NextLevel";
+inline constexpr std::string_view kLevelLabelText = "Text";
+inline constexpr std::string_view kLevelBar = "Bar";
+inline constexpr std::string_view kLevelBarFill = "Fill";
+inline constexpr std::string_view kProfileCounters = "profile counters shown for '{}'";
+inline constexpr std::string_view kProfileNoCounters = "profile of '{}' without counters: labels kept";
+
+// ---- Callbacks ----
+
+inline constexpr std::string_view kReplyIdKey = "id";
+inline constexpr std::string_view kPictureMissing = "no picture for '{}'";
+inline constexpr std::string_view kNamedPictureShown = "picture of '{}' shown";
+inline constexpr std::string_view kCountUpFallback = "count-up label shows '{}'";
+
 }  // namespace mossgrove::online_texts

@@ -294,7 +294,6 @@ inline constexpr std::string_view kResultShowing = "showing the match result";
 inline constexpr std::string_view kResultPayload = "match result {}";
 inline constexpr std::string_view kResultKey = "result";
 inline constexpr std::string_view kResultStandingsKey = "standings";
-inline constexpr std::string_view kResultPlayerCountKey = "players";
 inline constexpr std::string_view kResultWinnerKey = "winner";
 inline constexpr std::string_view kResultPlayerAKey = "playerA";
 inline constexpr std::string_view kResultPlayerBKey = "playerB";
@@ -302,8 +301,14 @@ inline constexpr std::string_view kResultModeTextKey = "mode";
 inline constexpr std::string_view kResultMode1Parts[] = {kResultKey,       kResultStandingsKey, kResultWinnerKey,
                                                          kResultPlayerAKey, kResultPlayerBKey,  kResultModeTextKey};
 inline constexpr std::string_view kResultNoPart = "match result without its '{}'";
-// The two game modes a result screen shows.
+// The two game modes a result record names, and the two outcomes the result effects hand on: the first
+// outcome is a standings list (three players), the second a pair.
 inline constexpr std::string_view kGameModeFirst = "classic";
 inline constexpr std::string_view kGameModeSecond = "duel";
+inline constexpr std::string_view kOutcomeFirst = "standings";
+inline constexpr std::string_view kOutcomeSecond = "pair";
+// The standings record's player list.
+inline constexpr std::string_view kResultPlayersKey = "players";
+inline constexpr std::string_view kResultPartUnreadable = "match result: '{}' does not read: {}";
 
 }  // namespace mossgrove::online_texts

@@ -1,5 +1,6 @@
 #include "online/controller/OnlineGameController.h"
 
+#include "api/forms/SignUpForm.h"
 #include "core/AssetRegistry.h"
 #include "core/AudioManager.h"
 #include "engine/object/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextMeshProUGUI.h"
+#include "match/PlayerResponsePanel.h"
 #include "match/PlayerSlotView.h"
 #include "online/router/CommandRouter.h"
 #include "online/RoomPanelController.h"
@@ -20,6 +22,7 @@
 #include "ui/images/RemoteImageView.h"
 #include "ui/room/LayoutSnapshot.h"
 #include "ui/room/RoomPlayersView.h"
+#include "ui/timers/AnimatedPanel.h"
 #include "ui/timers/CountdownFill.h"
 #include "ui/timers/TimedToggle.h"
 
@@ -133,7 +136,28 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("phraseLabel", &C::phraseLabel);
     type.Method("StartSearch", &C::StartSearch);
     // Profile panel
-    type.Field("avatarViewA", &C::avatarViewA);
+    type.Field("nameHolder", &C::nameHolder)
+        .Field("levelPanel", &C::levelPanel)
+        .Field("avatarViewA", &C::avatarViewA)
+        .Field("avatarViewB", &C::avatarViewB)
+        .Field("signUpForm", &C::signUpForm);
+    // Results
+    type.Field("roundNumberView", &C::roundNumberView)
+        .Field("resultCaption", &C::resultCaption)
+        .Field("resultBadge", &C::resultBadge)
+        .Field("continueButton", &C::continueButton)
+        .Field("resultHeader", &C::resultHeader)
+        .Field("localFrame", &C::localFrame)
+        .Field("spectatorFrame", &C::spectatorFrame)
+        .Field("resultTag", &C::resultTag)
+        .Field("resultTimer", &C::resultTimer)
+        .Field("roundOverlay", &C::roundOverlay)
+        .Field("answerContainer", &C::answerContainer)
+        .Field("answerPanel", &C::answerPanel)
+        .Field("sendButton", &C::sendButton);
+    type.Method("ShowResultPanel", &C::ShowResultPanel)
+        .Method("SubmitAnswerLambda", &C::SubmitAnswerLambda)
+        .Method("CloseAnswerLambda", &C::CloseAnswerLambda);
     // Socket events
     type.Field("eventPanel1", &C::eventPanel1)
         .Field("eventPanel2", &C::eventPanel2)

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/json/JsonRecord.h"
+#include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -32,6 +33,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 #include "online/ListingRecord.h"
+#include "online/ResultPlayerEntry.h"
 #include "online/controller/MatchSequences.h"
 
 namespace engine {
@@ -61,10 +63,13 @@ class RemoteImageCache;
 class RemoteImageView;
 class RoomPanelController;
 class RoomPlayersView;
+class SignUpForm;
 class SocketManager;
 class TimedToggle;
+class UiEffects;
 class UiJsonBinder;
 struct SessionRecord;
+struct UserDataRecord;
 
 // One player of the room: the entry object (its speech bubble is a child), the seat, and whether messages of
 // that player are hidden (no chat row, no bubble).
@@ -102,6 +107,18 @@ struct ScoreEntry {
     double closeness = 0;
     std::int64_t answerTime = 0;
 };
+
+// What a result screen reads of the server's result: the round number (kept in the session store), the
+// caption, the game mode (online_texts::kGameModeFirst or kGameModeSecond), the badge's picture name and
+// the second mode's answers.
+struct MatchResultRecord {
+    int round = 0;
+    std::string caption;
+    std::string mode;
+    std::string badge;
+    std::vector<std::string> answers;
+};
+TERN_RECORD(MatchResultRecord, round, caption, mode, badge, answers);
 
 class OnlineGameController : public engine::MonoBehaviour {
 public:
@@ -187,8 +204,8 @@ public:
     static void FadeOutAndHide(engine::GameObject* target);
     // Activates the target and fades its canvas group (added when missing) from 0 to 1.
     static void FadeInPanel(engine::GameObject* target, float seconds);
-    // The result panel grows and fades out (0.4 s) and hides at the end, with cue 18 when asked. Least form:
-    // the result screens add the clearing of the round's views.
+    // The result panel grows and fades out (0.4 s) and hides at the end, with cue 18 when asked; then the
+    // result timer resets and the round's views are cleared (ClearRoundViews).
     void CloseResultPanel(bool withCue);
     engine::Tween resultTween;
     // Whether the lobby panel shows the turn highlight.
@@ -205,6 +222,19 @@ public:
     static void OpenUrl(std::string_view url);
     static inline std::vector<std::string> allowedUrlHosts;
     std::vector<std::string> urlHosts;
+    // The round's views cleared: the tier cards back in their pose, the second piece map and the board
+    // container's children destroyed, the round number view hidden at scale one and the result panel's
+    // round number text (online_texts::kResultRoundNumber) emptied.
+    engine::Ref<engine::GameObject> roundNumberView;
+    void ClearRoundViews();
+    // The close of CloseResultPanel with cue 18, the round's views cleared (the result timer is left), then
+    // the turn's cell views fly to their board cells by the payload's board offset.
+    void ResetRoundView(const engine::Json& payload);
+    // Publishes turnLabelText and tints the lobby panel's image in kTurnColour over 0.3 s (earlier tweens
+    // killed); turnFlag set; the entry label dimmed.
+    static inline std::string turnLabelText;
+    static constexpr engine::Color kTurnColour{1.0f, 0.84f, 0.45f, 1.0f};
+    void SetActiveTurnLabel(std::string_view text);
 
     // ---- Rows (OnlineGameControllerRows.cpp) ----
 
@@ -238,6 +268,10 @@ public:
     // without a value gets `fallback`.
     static ScoreEntry ReadScoreEntry(std::string_view key, const engine::Json& payload, double target,
                                      double fallback);
+    // The listed piece ({online_texts::kListedPartKey: {"id": n}}) of the id map flies off, spinning and
+    // fading (1.0 s); at the end every piece of the id map is destroyed. A part that does not read is one
+    // error, a piece without a rect transform one warning.
+    static void ShowListedEffect(const engine::Json& payload);
 
     // ---- Search and leave (OnlineGameControllerSearch.cpp) ----
 
@@ -363,6 +397,8 @@ public:
     void SetNamedLabel(std::string_view key, std::string_view value);
     void SlideBoardIn();
     void ResetCaptionAndInfoPanel();
+    // CaptureLayout, once: only while the snapshot holds no captured positions.
+    void CaptureLayoutOnce();
 
     // ---- Turns (OnlineGameControllerTurns.cpp) ----
 
@@ -455,6 +491,8 @@ public:
     MatchSequence CreateTextRoutine(std::string_view text);
     MatchSequence CreateListRoutine() { return RoomPanelEntrySequence(); }
     MatchSequence CreateOwnerRoutine() { return PanelSwitchSequence(); }
+    // The routine the result panel starts as it pops in (the seat highlights).
+    engine::Routine CreateResultRoutine();
 
     // ---- Socket events (OnlineGameControllerSocketEvents.cpp) ----
 
@@ -487,11 +525,94 @@ public:
     // dropped. It touches no component from the network thread; the payload text is not read.
     static void OnPongEvent(const std::string& payload);
 
-    // ---- Profile panel ----
+    // ---- Profile panel (OnlineGameControllerProfile.cpp) ----
 
-    // Least form for the sign-up form, which shows a newly saved picture here; the profile panel's own
-    // update completes OnlineGameController's profile views.
+    // The name label holder, the level panel (its labels and bar by online_texts::kLevelLabel ...), the
+    // views of the two picture holders (the sign-up form shows a newly saved picture on the first) and the
+    // sign-up form the profile prefills.
+    engine::Ref<engine::GameObject> nameHolder;
+    engine::Ref<engine::GameObject> levelPanel;
     engine::Ref<RemoteImageView> avatarViewA;
+    engine::Ref<RemoteImageView> avatarViewB;
+    engine::Ref<SignUpForm> signUpForm;
+    // The signed-in player's profile on the controller's panels: name, level labels and progress bar, the
+    // two pictures, the counter labels (kept as they are when the record has no counters), the sign-up
+    // form's name and region, the stored avatar; then the feed list's views are closed. Missing parts are
+    // skipped without a word.
+    void UpdateProfilePanel(const UserDataRecord& user);
+    // The bar's fill for `xp` inside `level`: (xp - base) / (next - base) held to 0 .. 1, where base and next
+    // are the experience that reaches level and level + 1. 0 when the two are equal or xp is not a number.
+    static float LevelFill(int level, float xp);
+
+    // ---- Results (OnlineGameControllerResults.cpp) ----
+
+    // The result board's parts besides resultBoard, seatCards (first seat, second seat of two, second and
+    // third seats of three, the summary card) and playerListRoot: the caption label, the badge image, the
+    // continue button, the header group, the local player's and the spectator's frames, the tag the mode
+    // and outcome go to, the result timer, the round sequence's overlay and the answer container (one child
+    // per answer, each with its label and button).
+    engine::Ref<engine::TextMeshProUGUI> resultCaption;
+    engine::Ref<engine::Image> resultBadge;
+    engine::Ref<engine::Button> continueButton;
+    engine::Ref<engine::CanvasGroup> resultHeader;
+    engine::Ref<engine::GameObject> localFrame;
+    engine::Ref<engine::GameObject> spectatorFrame;
+    engine::Ref<PlayerResponsePanel> resultTag;
+    engine::Ref<AnimatedPanel> resultTimer;
+    engine::Ref<engine::GameObject> roundOverlay;
+    engine::Ref<engine::GameObject> answerContainer;
+    // Hidden by the answer steps; the send button is made not interactable by SubmitAnswerLambda.
+    engine::Ref<engine::GameObject> answerPanel;
+    engine::Ref<engine::Button> sendButton;
+
+    // Stops what the round showed, picks the screen by the result's game mode and the outcome (outcome
+    // texts count only when first and second are both null), then pops the result panel in. A mode that is
+    // neither game mode is one warning and no screen; a screen that lacks the players it needs is one error
+    // and shows nothing.
+    void ShowMatchResult(const MatchResultRecord& result, const std::vector<ResultPlayerEntry>& players,
+                         std::string_view outcome, const ResultPlayerEntry* first, const ResultPlayerEntry* second,
+                         std::string_view rowsJson);
+    void ShowModeOneResult(const ResultPlayerEntry& first, const ResultPlayerEntry& second,
+                           const MatchResultRecord& result, std::string_view rowsJson);
+    void ShowModeOnePairResult(const ResultPlayerEntry& entry0, const ResultPlayerEntry& entry1,
+                               const MatchResultRecord& result);
+    void ShowModeOneListResult(const std::vector<ResultPlayerEntry>& players, const MatchResultRecord& result);
+    void ShowModeTwoResult(const ResultPlayerEntry& first, const ResultPlayerEntry& second,
+                           const MatchResultRecord& result, std::string_view rowsJson);
+    void LogModeTwoSummary(const std::vector<ResultPlayerEntry>& players, const MatchResultRecord& result);
+    // Fills the cards of SeatMap with the players of the same seats; `secondMode` picks the winner picture.
+    void FillSeatCards(const std::vector<const ResultPlayerEntry*>& players, bool secondMode);
+    void ShowResultPanel();
+    // The result timer's ends of each game mode.
+    void SubmitAnswerLambda();
+    void CloseAnswerLambda();
+
+    // ---- Callbacks (OnlineGameControllerCallbacks.cpp) ----
+    // Small steps the result, profile and panel operations hand to the picture loader and to tweens. A
+    // downloaded picture becomes a sprite over the whole texture, pivot (0.5, 0.5); a missing texture or
+    // target is one warning naming the picture.
+
+    // The sprite on the image, whose object is shown in white.
+    static void ShowPictureWithReveal(engine::Image* target, engine::Texture2D* texture, std::string_view name);
+    // The sprite on the image.
+    static void ShowPlainPicture(engine::Image* target, engine::Texture2D* texture, std::string_view name);
+    // The sprite on the image and one line naming the entry.
+    static void ShowNamedPicture(engine::Image* target, engine::Texture2D* texture, std::string_view entryName);
+    // After `delay` seconds of real time, SlideOutPanel.
+    static engine::Tween CloseAfterDelay(engine::GameObject* panel, float delay);
+    // Fades the panel in again, slides it 1000 to the right over 0.8 s (OutCubic) and hides it at the end.
+    static void SlideOutPanel(engine::GameObject* panel);
+    // Fades the target's named child out (0.3 s) and hides it; 0.5 s of real time later the target moves by
+    // (-30, 0) over 0.2 s.
+    static void FadeAndShift(engine::GameObject* target, std::string_view childName);
+    // The player's answer `index`, sent by the clicked object.
+    void SendResponse(int index, engine::GameObject* clicked);
+    // A count-up that could not run: the label shows the final text at once, and one line logs it.
+    static void ShowCountUpFallback(engine::TextMeshProUGUI* label, std::string_view text);
+    // Whether the reply's id (online_texts::kReplyIdKey: a whole number or its decimal text) equals `id`.
+    static bool ReplyHasId(const engine::Json& reply, std::int64_t id);
+
+    // ---- Event state (OnlineGameControllerSocketEvents.cpp) ----
     // What the event rows read and set of the controller besides the effects' own parts.
     bool roomPending = false;     // a room view is on its way: results and room records still apply
     bool waitingForRoom = false;  // set while a room entry waits; cleared when the room record arrives
@@ -552,6 +673,9 @@ public:
     // acting player's popups and the cell views flying to their board cells.
     void ApplyTurnStart(const engine::Json& payload, bool flag);
     void ApplyTurnStartAlt(const engine::Json& payload, bool flag);
+    // Each cell view of the service's cell map flies to its board cell: kind + 3 x offset - 4, by the
+    // payload's board offset (default 1); a kind outside 1-3 or a cell off the board is one warning.
+    void FlyCellViewsToBoard(UiEffects& effects, const engine::Json& payload);
     void ApplyTurnResult(const engine::Json& payload);
     void ApplyHelperUse(const engine::Json& payload);
     void ApplyMatchResult(const engine::Json& payload);
@@ -565,16 +689,7 @@ public:
     // session record is applied from the first entry.
     void StartSocketContinuation(std::string text);
 
-    // ---- Stand-ins until the results and sequences land (OnlineGameControllerStandIns.cpp) ----
-    void CaptureLayoutOnce();
-    void ResetRoundView(const engine::Json& payload);
-    void ShowListedEffect(const engine::Json& payload);
-    void SetActiveTurnLabel(std::string_view text);
-    // The result screen of one match: the result and standings records, the game mode, and for the first
-    // mode its two player records and mode text.
-    void ShowMatchResult(const engine::Json& result, const engine::Json& standings, std::string_view gameMode,
-                         const engine::Json& playerA = nullptr, const engine::Json& playerB = nullptr,
-                         std::string_view modeText = {});
+    // ---- Stand-ins until the sequences land (OnlineGameControllerStandIns.cpp) ----
     engine::Routine CreateClaimRoutine(engine::Json payload);
     engine::Routine CreateNumberStepRoutine(int value);
     engine::Routine CreateScoreRevealRoutine(engine::Json payload);

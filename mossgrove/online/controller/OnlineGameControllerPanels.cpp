@@ -19,6 +19,7 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 #include "ui/effects/PanelTransitions.h"
@@ -26,6 +27,7 @@
 #include "ui/images/RemoteImageCache.h"
 #include "ui/room/LayoutSnapshot.h"
 #include "ui/popups/MessagePopup.h"
+#include "ui/timers/AnimatedPanel.h"
 
 namespace mossgrove {
 
@@ -176,19 +178,63 @@ void OnlineGameController::FadeInPanel(engine::GameObject* target, float seconds
     engine::DOFade(group, 1.0f, seconds);
 }
 
+namespace {
+
+// The result panel grows and fades out, hidden at the end; kept in resultTween.
+void CloseResultSequence(OnlineGameController& self) {
+    self.resultTween.Kill();
+    if (!self.resultTransform || !self.resultGroup) return;
+    engine::Sequence close = engine::DOTween::Sequence();
+    close.Append(engine::DOScale(self.resultTransform.Get(), kResultCloseScale, kResultCloseSeconds)
+                     .SetEase(engine::Ease::InBack))
+        .Join(engine::DOFade(self.resultGroup.Get(), 0.0f, kResultCloseSeconds))
+        .OnComplete([panel = self.resultPanel] {
+            if (panel) panel->SetActive(false);
+        });
+    self.resultTween = close;
+}
+
+}  // namespace
+
 void OnlineGameController::CloseResultPanel(bool withCue) {
-    resultTween.Kill();
-    if (resultTransform && resultGroup) {
-        engine::Sequence close = engine::DOTween::Sequence();
-        close.Append(engine::DOScale(resultTransform.Get(), kResultCloseScale, kResultCloseSeconds)
-                         .SetEase(engine::Ease::InBack))
-            .Join(engine::DOFade(resultGroup.Get(), 0.0f, kResultCloseSeconds))
-            .OnComplete([panel = resultPanel] {
-                if (panel) panel->SetActive(false);
-            });
-        resultTween = close;
-    }
+    CloseResultSequence(*this);
     if (withCue) PlayCue(kResultCloseCue);
+    if (resultTimer) resultTimer->ResetAnimations();
+    ClearRoundViews();
+}
+
+void OnlineGameController::ClearRoundViews() {
+    if (UiEffects* effects = UiEffects::Instance()) {
+        effects->RestoreTransformState();
+        DestroyCellViews();
+        if (engine::Transform* board = effects->boardParent.Get())
+            for (int i = 0; i < board->childCount(); ++i) engine::Object::Destroy(board->GetChild(i)->gameObject());
+    }
+    if (roundNumberView) {
+        roundNumberView->SetActive(false);
+        roundNumberView->transform()->SetLocalScale(engine::Vector3::one());
+    }
+    engine::Transform* number = resultPanel ? resultPanel->transform()->Find(texts::kResultRoundNumber) : nullptr;
+    auto* text = number ? number->GetComponent<engine::TextMeshProUGUI>() : nullptr;
+    if (!text) return engine::Log::Error(texts::kResultNoRoundNumber, this);
+    text->SetText({});
+}
+
+void OnlineGameController::ResetRoundView(const engine::Json& payload) {
+    CloseResultSequence(*this);
+    PlayCue(kResultCloseCue);
+    ClearRoundViews();
+    if (UiEffects* effects = UiEffects::Instance()) FlyCellViewsToBoard(*effects, payload);
+}
+
+void OnlineGameController::SetActiveTurnLabel(std::string_view text) {
+    turnLabelText = std::string(text);
+    if (auto* image = lobbyPanel ? lobbyPanel->GetComponent<engine::Image>() : nullptr) {
+        engine::DOKill(image);
+        engine::DOColor(image, kTurnColour, kHighlightSeconds).SetEase(engine::Ease::OutQuad);
+    }
+    turnFlag = true;
+    if (UiEffects* effects = UiEffects::Instance()) effects->DimEntryLabel();
 }
 
 void OnlineGameController::ClearTurnHighlight() {

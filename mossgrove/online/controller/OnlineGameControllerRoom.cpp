@@ -251,6 +251,12 @@ void OnlineGameController::CaptureLayout() {
     layoutSnapshot->Capture(std::move(slots));
 }
 
+void OnlineGameController::CaptureLayoutOnce() {
+    if (!layoutSnapshot || layoutSnapshot->HasNonEmptyList()) return;
+    engine::Log::Info(texts::kLayoutCapturing, this);
+    CaptureLayout();
+}
+
 void OnlineGameController::SetNamedLabel(std::string_view key, std::string_view value) {
     const std::string name = std::string(texts::kNamedLabelPrefix) + std::string(key);
     engine::GameObject* label = ChildObject(labelContainer.Get(), name);

@@ -106,6 +106,35 @@ void OnlineGameController::DestroyCellViews() {
     if (UiEffects* effects = UiEffects::Instance()) DestroyViews(effects->spawnedPiecesB);
 }
 
+namespace {
+
+// The piece a listed effect flies off.
+struct ListedPiece {
+    int id = 0;
+};
+TERN_RECORD(ListedPiece, id);
+
+constexpr engine::Vector3 kListedOffset{-450.0f, 100.0f, 0.0f};
+constexpr engine::Vector3 kListedSpin{0.0f, 0.0f, 1080.0f};
+constexpr float kListedSeconds = 1.0f;
+
+}  // namespace
+
+void OnlineGameController::ShowListedEffect(const engine::Json& payload) {
+    ListedPiece piece;
+    const auto part = payload.is_object() ? payload.find(texts::kListedPartKey) : payload.end();
+    if (part == payload.end() || !part->is_object() || !engine::FromJson(*part, piece).ok())
+        return engine::Log::Error(FormatText(texts::kListedUnreadable, {engine::Dump(payload)}));
+    engine::GameObject* object = nullptr;
+    if (UiEffects* effects = UiEffects::Instance())
+        if (const auto view = effects->spawnedPieces.find(piece.id); view != effects->spawnedPieces.end())
+            object = view->second.Get();
+    auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    if (!rect) return engine::Log::Warning(FormatText(texts::kListedNoView, {std::to_string(piece.id)}));
+    rect->SetPivot({0.5f, 0.5f});
+    UiEffects::MoveRotateFade(object, kListedOffset, 0.0f, kListedSpin, kListedSeconds, [] { DestroyIdViews(); });
+}
+
 ScoreEntry OnlineGameController::ReadScoreEntry(std::string_view key, const engine::Json& payload, double target,
                                                 double fallback) {
     constexpr std::int64_t kNoTime = std::numeric_limits<std::int64_t>::max();

@@ -1,5 +1,4 @@
-// Least forms of the steps that the round and board sequences, the match results and the controller's panel
-// steps complete: each does nothing yet, and each factory returns a sequence that ends at once.
+// Least forms of the round, board and result sequences: each factory returns a sequence that ends at once.
 #include <string>
 #include <string_view>
 
@@ -12,12 +11,8 @@ namespace mossgrove {
 using engine::Json;
 using engine::Routine;
 
-void OnlineGameController::CaptureLayoutOnce() {}
-void OnlineGameController::ResetRoundView(const Json&) {}
-void OnlineGameController::ShowListedEffect(const Json&) {}
-void OnlineGameController::SetActiveTurnLabel(std::string_view) {}
-void OnlineGameController::ShowMatchResult(const Json&, const Json&, std::string_view, const Json&, const Json&,
-                                           std::string_view) {}
+// SeatHighlightSequence completes it.
+Routine OnlineGameController::CreateResultRoutine() { co_return; }
 
 Routine OnlineGameController::CreateClaimRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateNumberStepRoutine(int) { co_return; }

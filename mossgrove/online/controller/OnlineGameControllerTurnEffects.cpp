@@ -142,10 +142,14 @@ void OnlineGameController::ApplyTurnStart(const Json& payload, bool flag) {
         SpawnPopup(*effects, 3, *other, anchor, std::nullopt);
     }
 
+    FlyCellViewsToBoard(*effects, payload);
+}
+
+void OnlineGameController::FlyCellViewsToBoard(UiEffects& effects, const Json& payload) {
     if (!boardContainer) return Log::Warning(texts::kTurnNoBoard, this);
     engine::Transform* board = boardContainer->transform();
     const int offset = engine::GetInt(payload, texts::kTurnOffsetKey, 1);
-    for (const auto& [key, view] : effects->placedItems) {
+    for (const auto& [key, view] : effects.placedItems) {
         if (!view) continue;
         const int kind = key.second;
         if (kind < 1 || kind > 3) {
@@ -269,15 +273,56 @@ void BeginResult(OnlineGameController& self) {
 
 }  // namespace
 
+namespace {
+
+// The standings' player list: empty when the record names none; none (with one error line) when the
+// record is not an object or a player does not read.
+std::optional<std::vector<ResultPlayerEntry>> ReadPlayers(const OnlineGameController& self, const Json& standings) {
+    std::vector<ResultPlayerEntry> players;
+    const auto fail = [&](std::string_view why) {
+        Log::Error(FormatText(texts::kResultPartUnreadable, {texts::kResultStandingsKey, why}), &self);
+        return std::nullopt;
+    };
+    if (!standings.is_object()) return fail(texts::kResultNotObject);
+    const auto part = standings.find(texts::kResultPlayersKey);
+    if (part == standings.end()) return players;
+    if (!part->is_array()) return fail(texts::kResultNotList);
+    for (const Json& element : *part) {
+        ResultPlayerEntry& player = players.emplace_back();
+        if (!element.is_object()) return fail(texts::kResultNotObject);
+        if (engine::JsonReadResult read = engine::FromJson(element, player); !read.ok()) return fail(read.ErrorText());
+    }
+    return players;
+}
+
+// The record under `key`; none (with one error line) when it is not an object or does not read.
+template <typename T>
+std::optional<T> ReadPart(const OnlineGameController& self, const Json& payload, std::string_view key) {
+    const auto fail = [&](std::string_view why) {
+        Log::Error(FormatText(texts::kResultPartUnreadable, {key, why}), &self);
+        return std::nullopt;
+    };
+    const auto part = payload.find(key);
+    if (part == payload.end() || !part->is_object()) return fail(texts::kResultNotObject);
+    T record;
+    if (engine::JsonReadResult read = engine::FromJson(*part, record); !read.ok()) return fail(read.ErrorText());
+    return record;
+}
+
+}  // namespace
+
 void OnlineGameController::ApplyMatchResult(const Json& payload) {
     if (UiEffects* effects = UiEffects::Instance()) effects->placedItems.clear();
     BeginResult(*this);
     Log::Info(FormatText(texts::kResultPayload, {engine::Dump(payload)}), this);
     try {
-        const Json& result = engine::GetObject(payload, texts::kResultKey);
-        const Json& standings = engine::GetObject(payload, texts::kResultStandingsKey);
-        const bool many = engine::GetInt(standings, texts::kResultPlayerCountKey) > 2;
-        ShowMatchResult(result, standings, many ? texts::kGameModeFirst : texts::kGameModeSecond);
+        const std::optional<MatchResultRecord> result = ReadPart<MatchResultRecord>(*this, payload, texts::kResultKey);
+        if (!result) return;
+        const std::optional<std::vector<ResultPlayerEntry>> players =
+            ReadPlayers(*this, engine::GetObject(payload, texts::kResultStandingsKey));
+        if (!players) return;
+        ShowMatchResult(*result, *players, players->size() > 2 ? texts::kOutcomeFirst : texts::kOutcomeSecond,
+                        nullptr, nullptr, {});
     } catch (const std::exception& error) {
         Log::Error(FormatText(texts::kEffectFailed, {texts::kEvtMatchResult, error.what()}), this);
     }
@@ -288,8 +333,12 @@ void OnlineGameController::ApplyMatchResultMode2(const Json& payload) {
     BeginResult(*this);
     Log::Info(FormatText(texts::kResultPayload, {engine::Dump(payload)}), this);
     try {
-        ShowMatchResult(engine::GetObject(payload, texts::kResultKey),
-                        engine::GetObject(payload, texts::kResultStandingsKey), texts::kGameModeFirst);
+        const std::optional<MatchResultRecord> result = ReadPart<MatchResultRecord>(*this, payload, texts::kResultKey);
+        if (!result) return;
+        const std::optional<std::vector<ResultPlayerEntry>> players =
+            ReadPlayers(*this, engine::GetObject(payload, texts::kResultStandingsKey));
+        if (!players) return;
+        ShowMatchResult(*result, *players, texts::kOutcomeFirst, nullptr, nullptr, {});
     } catch (const std::exception& error) {
         Log::Error(FormatText(texts::kEffectFailed, {texts::kEvtMatchResultMode2, error.what()}), this);
     }
@@ -302,8 +351,17 @@ void OnlineGameController::ApplyMatchResultMode1(const Json& payload) {
     try {
         for (std::string_view key : texts::kResultMode1Parts)
             if (!payload.contains(key)) return Log::Error(FormatText(texts::kResultNoPart, {key}), this);
-        ShowMatchResult(payload[texts::kResultKey], payload[texts::kResultStandingsKey], texts::kGameModeSecond,
-                        payload[texts::kResultPlayerAKey], payload[texts::kResultPlayerBKey],
+        const std::optional<MatchResultRecord> result = ReadPart<MatchResultRecord>(*this, payload, texts::kResultKey);
+        if (!result) return;
+        const std::optional<std::vector<ResultPlayerEntry>> players =
+            ReadPlayers(*this, payload[texts::kResultStandingsKey]);
+        if (!players) return;
+        const std::optional<ResultPlayerEntry> first =
+            ReadPart<ResultPlayerEntry>(*this, payload, texts::kResultPlayerAKey);
+        const std::optional<ResultPlayerEntry> second =
+            first ? ReadPart<ResultPlayerEntry>(*this, payload, texts::kResultPlayerBKey) : std::nullopt;
+        if (!first || !second) return;
+        ShowMatchResult(*result, *players, texts::kOutcomeSecond, &*first, &*second,
                         engine::GetString(payload, texts::kResultModeTextKey));
     } catch (const std::exception& error) {
         Log::Error(FormatText(texts::kEffectFailed, {texts::kEvtMatchResultMode1, error.what()}), this);

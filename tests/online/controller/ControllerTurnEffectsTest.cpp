@@ -185,7 +185,7 @@ TEST_F(ControllerTurnEffects, AMatchResultShowsTheRowImagesAndTheFirstModeNamesE
     GameObject* image = GameObject::CreateUI(std::string(texts::kResultRowImage), row->transform());
     image->SetActive(false);
     controller->resultRowA = row;
-    controller->ApplyMatchResult(Json{{"result", Json::object()}, {"standings", {{"players", 3}}}});
+    controller->ApplyMatchResult(Json{{"result", Json::object()}, {"standings", {{"players", Json::array({Json::object(), Json::object(), Json::object()})}}}});
     EXPECT_TRUE(image->activeSelf());
     EXPECT_TRUE(log.Errors().empty());
 
