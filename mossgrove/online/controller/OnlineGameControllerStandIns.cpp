@@ -19,14 +19,9 @@ void OnlineGameController::SetActiveTurnLabel(std::string_view) {}
 void OnlineGameController::ShowMatchResult(const Json&, const Json&, std::string_view, const Json&, const Json&,
                                            std::string_view) {}
 
-Routine OnlineGameController::CreateClaimRoutine(Json) { co_return; }
-Routine OnlineGameController::CreateNumberStepRoutine(int) { co_return; }
 Routine OnlineGameController::CreateScoreRevealRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateScoreRevealRoutine3(Json) { co_return; }
-Routine OnlineGameController::CreateScoredClaimRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateCellResultRoutine(Json) { co_return; }
-Routine OnlineGameController::CreateCaptureRoutine(Json, std::string) { co_return; }
-Routine OnlineGameController::CreateExchangeRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateTimedRoutine(Json) { co_return; }
 
 }  // namespace mossgrove
