@@ -275,5 +275,55 @@ inline constexpr std::string_view kReplyIdKey = "id";
 inline constexpr std::string_view kPictureMissing = "no picture for '{}'";
 inline constexpr std::string_view kNamedPictureShown = "picture of '{}' shown";
 inline constexpr std::string_view kCountUpFallback = "count-up label shows '{}'";
+// ---- Count-up ----
+
+// Taken out of a count-up text before it is read as a number; the ratio statistic ends with it.
+inline constexpr std::string_view kCountUpStrip = "x";
+inline constexpr std::string_view kCountUpNoLabel = "count-up: no label '{}'";
+
+// ---- Board move sequences ----
+
+// The parts of a board move payload; every sequence that reads a part reads it under the same key.
+inline constexpr std::string_view kMoveAttackerKey = "attacker";
+inline constexpr std::string_view kMoveVictimKey = "victim";
+inline constexpr std::string_view kMoveStandingsKey = "standings";
+inline constexpr std::string_view kMoveCellKey = "cell";
+inline constexpr std::string_view kMoveSeatKey = "seat";
+inline constexpr std::string_view kMoveColourKey = "colour";
+inline constexpr std::string_view kMovePointsKey = "points";
+inline constexpr std::string_view kMoveStepKey = "step";
+inline constexpr std::string_view kMovePlayerKey = "player";
+inline constexpr std::string_view kMoveStandingsFlagKey = "standingsFlag";
+inline constexpr std::string_view kMoveDoubleKey = "double";
+inline constexpr std::string_view kMoveFlippedKey = "flipped";
+inline constexpr std::string_view kMoveTargetKey = "target";
+inline constexpr std::string_view kMoveExtraKey = "extra";
+// The colour of a move whose payload names none.
+inline constexpr std::string_view kMoveDefaultColour = "ember";
+// The child of a board cell that slides out when the cell is claimed.
+inline constexpr std::string_view kClaimChild = "Claim";
+// A board piece: its picture is the piece's own image, its mark the child below.
+inline constexpr std::string_view kPieceMarkChild = "Mark";
+// The sprites of a flipped piece, one sequence per seat in the asset registry, numbered by skin.
+inline constexpr std::string_view kPieceSkinKey = "piece-skin-{}";
+
+inline constexpr std::string_view kMoveNoAttacker = "move: no attacker entry";
+inline constexpr std::string_view kMoveNoVictim = "move: no victim entry";
+inline constexpr std::string_view kMoveNoStandings = "move: no standings";
+inline constexpr std::string_view kMoveNoPlayer = "move: no player entry";
+inline constexpr std::string_view kMoveNoStep = "move: no step value";
+inline constexpr std::string_view kMoveNoCell = "move: no cell number";
+inline constexpr std::string_view kMoveCellMissing = "move: no board cell {}";
+inline constexpr std::string_view kMoveCellNoRect = "move: board cell {} has no claim part";
+inline constexpr std::string_view kMoveNoHand = "move: seat {} has no hand piece";
+inline constexpr std::string_view kMoveHandNoRect = "move: the hand piece of seat {} has no rect";
+inline constexpr std::string_view kMoveNoVictimPiece = "move: no piece of seat {} on cell {}";
+inline constexpr std::string_view kMovePieceNoParts = "move: the piece on cell {} lacks its picture, mark or fade";
+inline constexpr std::string_view kMoveNoFlipped = "move: no flipped cells";
+inline constexpr std::string_view kMoveFlippedZero = "move: a flipped cell without a number";
+inline constexpr std::string_view kMoveExtraZero = "move: an extra cell without a number";
+inline constexpr std::string_view kMoveNotVictims = "move: cell {} is not the victim's (owner {})";
+inline constexpr std::string_view kMoveNoSkin = "move: no skin sprite {} for seat {}";
+inline constexpr std::string_view kMoveClaimed = "claim: seat {} on cell {} in {}";
 
 }  // namespace mossgrove::online_texts

@@ -690,14 +690,6 @@ public:
     void StartSocketContinuation(std::string text);
 
     // ---- Stand-ins until the sequences land (OnlineGameControllerStandIns.cpp) ----
-    engine::Routine CreateClaimRoutine(engine::Json payload);
-    engine::Routine CreateNumberStepRoutine(int value);
-    engine::Routine CreateScoreRevealRoutine(engine::Json payload);
-    engine::Routine CreateScoreRevealRoutine3(engine::Json payload);
-    engine::Routine CreateScoredClaimRoutine(engine::Json payload);
-    engine::Routine CreateCellResultRoutine(engine::Json payload);
-    engine::Routine CreateCaptureRoutine(engine::Json payload, std::string mode);
-    engine::Routine CreateExchangeRoutine(engine::Json payload);
     engine::Routine CreateTimedRoutine(engine::Json payload);
     // The match summary that the router's record command starts (the round sequences complete it).
     engine::Routine CreateMatchSummaryRoutine(engine::Json payload);
@@ -715,6 +707,57 @@ public:
     // The server's helper confirmation (a parsed payload) played out on the round-state view by its kind; an
     // unknown kind is one warning, a payload without a data object one error.
     static void ApplyHelperConfirmation(const engine::Json& event);
+
+    // ---- Round sequences (OnlineGameControllerRoundSequences.cpp) ----
+
+    engine::Routine CreateScoreRevealRoutine(engine::Json payload);
+    engine::Routine CreateScoreRevealRoutine3(engine::Json payload);
+    engine::Routine CreateCellResultRoutine(engine::Json payload);
+
+    // ---- Count-up (OnlineGameControllerCountUp.cpp) ----
+
+    // Appends one label's step to `sequence`: the label is the child online_texts::kNamedLabelPrefix + name
+    // under labelContainer (missing: one warning, nothing appended). A text that reads as a number once
+    // online_texts::kCountUpStrip is taken out counts up from 0 to it over `duration` (with the text's
+    // decimals) and ends showing the text as given; any other text is written at once. A positive interval
+    // is appended after the step. `total` grows by the step's time (duration + interval for a count-up,
+    // the interval alone for a written text). Nothing is played here.
+    void AppendCountUpStep(engine::Sequence& sequence, std::string_view name, std::string_view text, float duration,
+                           float interval, float& total);
+
+    // ---- Board sequences (OnlineGameControllerBoardSequences.cpp) ----
+
+    // The board move sequences, built and not started. Each reads its payload's player entries (attacker,
+    // victim, standings) and cells, animates the pieces the UI-effects service holds (hand pieces by seat,
+    // placed pieces by cell and seat, cell owners), plays the move's cues, shows the score changes through
+    // Feedback() and, last, the standings in key order. A missing payload part is one error line and ends
+    // the sequence; a missing cell or piece one warning. Disposed mid-way, a sequence completes the tweens
+    // it set moving (their end steps run) and leaves nothing running.
+    // A cell claimed: its owner recorded, its claim part slid out in the colour, then its highlight (+1000).
+    MatchSequence ClaimSequence(engine::Json payload);
+    // The player entry's sequenced reveal on the step, +200, then the standings when the payload asks.
+    MatchSequence ScoredClaimSequence(engine::Json payload);
+    // The attacker's hand piece fades away, the cell takes the attacker's colour: +1000 and -1000.
+    MatchSequence ExchangeSequence(engine::Json payload);
+    // The attacker's hand piece (it must exist) flies off; in online_texts::kCaptureModeA it first approaches
+    // the victim's piece on the attacker's cell. The victim gets 100.
+    MatchSequence CaptureSequence(engine::Json payload, std::string mode);
+    // The victim's piece on the cell flies off (when there is one), then the attacker's hand piece is placed
+    // on the cell.
+    MatchSequence MoveCaptureSequence(engine::Json payload);
+    // The victim's pieces on the flipped cells change to the attacker's skin; the target and extra cells the
+    // victim owns take the attacker's colour; the hand piece fades away.
+    MatchSequence FlipCaptureSequence(engine::Json payload);
+    // The floating view pops at the cell (one step, no wait).
+    MatchSequence NumberPopStep(int cell);
+    // The routines of the sequences above, for the event continuations and the command router.
+    engine::Routine CreateClaimRoutine(engine::Json payload);
+    engine::Routine CreateScoredClaimRoutine(engine::Json payload);
+    engine::Routine CreateExchangeRoutine(engine::Json payload);
+    engine::Routine CreateCaptureRoutine(engine::Json payload, std::string mode);
+    engine::Routine CreateMoveCaptureRoutine(engine::Json payload);
+    engine::Routine CreateFlipCaptureRoutine(engine::Json payload);
+    engine::Routine CreateNumberStepRoutine(int cell);
 
 protected:
     void Start() override;

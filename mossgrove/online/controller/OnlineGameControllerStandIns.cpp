@@ -14,14 +14,9 @@ using engine::Routine;
 // SeatHighlightSequence completes it.
 Routine OnlineGameController::CreateResultRoutine() { co_return; }
 
-Routine OnlineGameController::CreateClaimRoutine(Json) { co_return; }
-Routine OnlineGameController::CreateNumberStepRoutine(int) { co_return; }
 Routine OnlineGameController::CreateScoreRevealRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateScoreRevealRoutine3(Json) { co_return; }
-Routine OnlineGameController::CreateScoredClaimRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateCellResultRoutine(Json) { co_return; }
-Routine OnlineGameController::CreateCaptureRoutine(Json, std::string) { co_return; }
-Routine OnlineGameController::CreateExchangeRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateTimedRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateMatchSummaryRoutine(Json) { co_return; }
 
