@@ -35,7 +35,7 @@ inline constexpr std::string_view kSocketAuthFailureMarker = "unauthorized";
 inline constexpr std::string_view kEvtRoomState = "roomState";
 inline constexpr std::string_view kRoomStateShownKey = "inRoom";
 // The member under which the catch-all hands a command's event name to the controller.
-inline constexpr std::string_view kCommandNameKey = "event";
+inline constexpr std::string_view kCommandNameKey = kCommandName;
 
 // Logged with the manager as context.
 inline constexpr std::string_view kSocketConnecting = "connecting to {} (access token of {} characters)";

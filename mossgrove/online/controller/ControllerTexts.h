@@ -79,11 +79,11 @@ inline constexpr std::string_view kSessionEmpty = "session record holds no entri
 
 // ---- Commands ----
 
-// The two parts of a server command.
-inline constexpr std::string_view kCommandName = "name";
+// The two parts of a server command. The socket manager's catch-all writes each event's name under the first,
+// so an event named by a command key runs that command.
+inline constexpr std::string_view kCommandName = "event";
 inline constexpr std::string_view kCommandArgs = "args";
 inline constexpr std::string_view kCommandQueued = "command '{}' queued until the table is ready";
-inline constexpr std::string_view kCommandUnknown = "unknown command '{}'";
 inline constexpr std::string_view kCommandNotObject = "a command that is not an object was ignored";
 inline constexpr std::string_view kNoCommandRouter = "no command router: '{}' dropped";
 

@@ -31,9 +31,9 @@ void OnlineGameController::AcceptCommand(const engine::Json& payload) {
 void OnlineGameController::DispatchCommand(const engine::Json& payload) {
     if (!payload.is_object()) return engine::Log::Warning(texts::kCommandNotObject, this);
     const std::string name = CommandName(payload);
-    if (name.empty()) return;
+    // Every server event passes here: one that names no command is not one, and is left without a word.
+    if (name.empty() || !CommandRouter::Find(name)) return;
     if (!commandRouter) return engine::Log::Warning(FormatText(texts::kNoCommandRouter, {name}), this);
-    if (!CommandRouter::Find(name)) return engine::Log::Warning(FormatText(texts::kCommandUnknown, {name}), this);
     const auto args = payload.find(texts::kCommandArgs);
     commandRouter->Run(name, args != payload.end() ? *args : engine::Json());
 }

@@ -66,7 +66,7 @@ TEST_F(Commands, EmptyUnknownAndMalformedCommandsRunNothing) {
     controller->commandRouter = nullptr;
     controller->AcceptCommand(TurnResult(Json::object()));
     EXPECT_TRUE(Ran().empty());
-    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 4u);  // unknown, two not objects, no router
+    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 3u);  // two not objects, no router; an unknown name is silent
 }
 
 }  // namespace

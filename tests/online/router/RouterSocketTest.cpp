@@ -16,6 +16,7 @@
 #include "online/router/CommandRouter.h"
 #include "support/EntrySceneFixture.h"
 #include "support/Peer.h"
+#include "support/TurnResultTrace.h"
 #include "ui/effects/UiJsonBinder.h"
 
 using namespace engine;
@@ -85,6 +86,12 @@ TEST_F(RouterSocket, ACommandListFromTheServerRunsOnTheMainThreadAfterTheDelay) 
     EXPECT_TRUE(log.Contains(FormatText(texts::kRouterUnknownKey, {"fromTheServer"})));
     EXPECT_TRUE(log.Contains(std::string(texts::kRouterStandingsPrefix) + "7 30"));
     EXPECT_TRUE(controller->commandTableReady);
+
+    // With the table ready, an event named by a command key runs that command through the catch-all.
+    peer->Post("/emit", {{"event", std::string(texts::kRouterKeyTurnResult)},
+                         {"args", PeerJson::array({PeerJson{{args, {{"slot", -1}, {"from", "server"}}}}})}});
+    ASSERT_TRUE(PumpUntil([&] { return !testing_support::TurnResultsIn(log).empty(); }));
+    EXPECT_EQ(testing_support::TurnResultsIn(log), (std::vector<std::string>{R"({"slot":-1,"from":"server"})"}));
 }
 
 }  // namespace
