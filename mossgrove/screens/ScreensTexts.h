@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screens/group/GroupTexts.h"
+#include "screens/profiles/ProfilesTexts.h"
 #include "screens/shop/ShopTexts.h"
 #include "screens/SmallPanelsTexts.h"
 #include "screens/UpgradesTexts.h"

@@ -14,7 +14,7 @@
 #include "engine/object/SceneManager.h"
 #include "match/CodeEntryPanel.h"
 #include "online/SocketManager.h"
-#include "screens/ProfileListView.h"
+#include "screens/profiles/ProfileListView.h"
 #include "screens/group/RecordListScreen.h"
 #include "screens/UpgradeSlotsView.h"
 #include "support/EngineTest.h"

@@ -236,21 +236,7 @@ engine::Routine SessionManager::LoadUserDataRoutine(std::string playerIdText) {
         engine::Routine request = api->SharedListRoutine(
             [loading](const SharedListReply& reply) {
                 if (loading->ended) return;
-                const int marker =
-                    engine::GetInt(reply.group, texts::kSharedListMarkerKey, texts::kSharedListFirstVisitMarker);
-                RecordListScreen* screen = RecordListScreen::Instance();
-                if (marker == texts::kSharedListFirstVisitMarker) {
-                    Log::Info(texts::kSharedListFirstVisit);
-                    if (screen) screen->StartFirstVisit(reply.members);
-                } else {
-                    Log::Info(FormatText(texts::kSharedListMarker, {std::to_string(marker)}));
-                    if (screen) {
-                        screen->StartRefreshRoutines(engine::GetString(reply.group, texts::kSharedListKey),
-                                                     reply.groups);
-                        screen->FillProfileView(reply.group, reply.message);
-                    }
-                }
-                if (screen) screen->ShowRequestError(reply.success, reply.message);
+                if (RecordListScreen* screen = RecordListScreen::Instance()) screen->ApplyHomeLoadingReply(reply);
                 loading->done = true;
             },
             failure(texts::kSharedListFailed));

@@ -100,11 +100,6 @@ inline constexpr std::string_view kSocketFailed = "Home loading: the socket coul
 inline constexpr std::string_view kSocketStarted = "Home loading: the socket is connecting";
 inline constexpr std::string_view kHomeLoadingEnded = "Home loading: ended before the home panel";
 inline constexpr std::string_view kHomeLoadingDone = "Home loading: done";
-inline constexpr std::string_view kSharedListFirstVisit = "Home loading: first visit of the shared list";
-inline constexpr std::string_view kSharedListMarker = "Home loading: shared list marker {}";
-inline constexpr std::string_view kSharedListMarkerKey = "id";
-inline constexpr std::string_view kSharedListKey = "key";
-inline constexpr int kSharedListFirstVisitMarker = -1;
 inline constexpr int kFeedListLength = 20;
 
 // ---- The socket watch, player-ready and lobby events ----

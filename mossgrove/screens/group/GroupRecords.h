@@ -89,8 +89,44 @@ struct GroupRecord {
     int memberCount = 0;
     std::string joinType{};
     std::vector<GroupMemberRecord> members{};
+    // What a ranking row shows of the group: its points of the three rankings and its places (-1: none).
+    int totalPoints = 0;
+    int weekPoints = 0;
+    int seasonPoints = 0;
+    int previousPlace = -1;
+    int place = -1;
 };
-TERN_RECORD(GroupRecord, id, name, level, description, memberCount, joinType, members);
+TERN_RECORD(GroupRecord, id, name, level, description, memberCount, joinType, members, totalPoints, weekPoints,
+            seasonPoints, previousPlace, place);
+
+// An entry of the own group's task lists. The row shows it as a task record read from the same object.
+struct GroupTaskRecord {
+    int id = 0;
+    std::string status{};  // one of the two task statuses
+    int order = 0;
+};
+TERN_RECORD(GroupTaskRecord, id, status, order);
+
+// The own group's goal: the count reached and the count required.
+struct GroupGoalRecord {
+    int current = 0;
+    int required = 0;
+};
+TERN_RECORD(GroupGoalRecord, current, required);
+
+// The own group's progress. `reward` names one amount per counter name, in the service's order (an object
+// of names to numbers); `contributors` is counted only. A reply without an object, list or number keeps the
+// member's default.
+struct GroupProgressRecord {
+    engine::Json tasks = engine::Json::array();
+    GroupGoalRecord goal{};
+    float percent = 0.0f;
+    engine::Json reward = engine::Json::object();
+    engine::Json contributors = engine::Json::array();
+    std::string status{};
+    int requiredContributors = 0;
+};
+TERN_RECORD(GroupProgressRecord, tasks, goal, percent, reward, contributors, status, requiredContributors);
 
 // One entry of the merged feed: a message (kind 0) or a join request (kind 1).
 struct FeedItem {

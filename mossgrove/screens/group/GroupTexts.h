@@ -156,12 +156,13 @@ inline constexpr std::string_view kGroupMessage81 = "The member was removed from
 
 // ---- Roles, join types, invitation modes, message kinds ----
 
-// The five roles, from the top (rank 0) down; any other role text ranks after them.
-inline constexpr std::string_view kRoleLeader = "leader";
-inline constexpr std::string_view kRoleOfficer = "officer";
-inline constexpr std::string_view kRoleElder = "elder";
-inline constexpr std::string_view kRoleVeteran = "veteran";
-inline constexpr std::string_view kRoleRecruit = "recruit";
+// The five roles, from the top (rank 0) down; any other role text ranks after them. Each is one letter and
+// the number of its entry in the member panel's role dropdown, which lists the roles from the lowest up.
+inline constexpr std::string_view kRoleLeader = "r5";
+inline constexpr std::string_view kRoleOfficer = "r4";
+inline constexpr std::string_view kRoleElder = "r3";
+inline constexpr std::string_view kRoleVeteran = "r2";
+inline constexpr std::string_view kRoleRecruit = "r1";
 inline constexpr std::string_view kJoinOpen = "open";
 inline constexpr std::string_view kJoinOnRequest = "request";
 inline constexpr std::string_view kJoinClosed = "closed";
@@ -214,5 +215,72 @@ inline constexpr std::string_view kGroupMemberCountLine = "{} / {}";
 inline constexpr std::string_view kGroupXpFill = "experience bar {} ({} of {} into level {})";
 inline constexpr std::string_view kGroupBrowserEmpty = "no groups to browse";
 inline constexpr std::string_view kGroupFeedUnknownKind = "a feed message of unknown kind {} is left out";
+
+
+// ---- Progress and reward claim ----
+
+inline constexpr std::string_view kGroupCountLine = "{} / {}";
+// The progress status of a reward already claimed.
+inline constexpr std::string_view kGroupRewardClaimed = "claimed";
+inline constexpr std::string_view kGroupClaimButton = "Claim";
+inline constexpr std::string_view kGroupClaimedButton = "Claimed";
+// The two task statuses: the first list holds the tasks still open, the second those done.
+inline constexpr std::string_view kTaskStatusFirst = "open";
+inline constexpr std::string_view kTaskStatusSecond = "done";
+inline constexpr std::string_view kGroupClaimStatus = "the group goal is reached; reward status {}";
+inline constexpr std::string_view kGroupClaimFailed = "claiming the group reward failed: {}";
+inline constexpr std::string_view kGroupClaimUnknownCounter = "a group reward for {} credits no counter";
+inline constexpr std::string_view kGroupClaimed = "the group reward was claimed";
+inline constexpr std::string_view kGroupHomeNoGroup = "the home loading's own-group reply carries no group ({})";
+
+
+// ---- Search, details and member actions ----
+
+// Where shown details come from; the browser's is also the list kind the group search sends.
+inline constexpr std::string_view kGroupSourceBrowser = "browse";
+inline constexpr std::string_view kGroupSourceRankingFirst = "ranking";
+inline constexpr std::string_view kGroupSourceRankingSecond = "ranking-alt";
+inline constexpr std::string_view kGroupRankingListKind = "rank";
+// The child every selectable row shows while it is the selected one.
+inline constexpr std::string_view kRowSelectionMarker = "Selected";
+// The role dropdown's display texts, from rank 4 (its first entry) up to rank 0.
+inline constexpr std::string_view kRoleDisplayTexts[5] = {"Recruit", "Veteran", "Elder", "Officer", "Leader"};
+// The member actions: a role change, and removing the member from the group.
+inline constexpr std::string_view kMemberActionRole = "role";
+inline constexpr std::string_view kMemberActionRemove = "remove";
+// The confirmation panel's two groups and their texts, by child name.
+inline constexpr std::string_view kRoleChangeGroup = "ChangeRole";
+inline constexpr std::string_view kRoleChangeText = "ChangeRoleText";
+inline constexpr std::string_view kRemoveMemberGroup = "RemoveMember";
+inline constexpr std::string_view kRemoveMemberText = "RemoveMemberText";
+inline constexpr std::string_view kRoleChangeSentence = "Make {} {}?";
+inline constexpr std::string_view kRemoveMemberSentence = "Remove {} from the group?";
+// The accept button of a join request's feed row, by object name.
+inline constexpr std::string_view kFeedAcceptButton = "Accept";
+inline constexpr std::string_view kDecisionRefused = "The decision was refused";
+inline constexpr std::string_view kGroupSearchNoFilter = "a group search needs at least one filter mark";
+inline constexpr std::string_view kGroupSearching = "searching groups for '{}'";
+inline constexpr std::string_view kGroupRankingSearching = "searching ranking {} for '{}'";
+inline constexpr std::string_view kGroupSearchFailed = "the group search failed: {}";
+inline constexpr std::string_view kGroupSearchRefused = "the group search was refused ({}); the list stays";
+inline constexpr std::string_view kGroupRankingFailed = "the group ranking failed: {}";
+inline constexpr std::string_view kGroupDetailsShowing = "showing the details of group {}";
+inline constexpr std::string_view kGroupDetailsOtherSource = "details from the second ranking";
+inline constexpr std::string_view kGroupDetailsMissing = "group {} is not among the listed groups";
+inline constexpr std::string_view kGroupRankingEmpty = "no groups to rank";
+inline constexpr std::string_view kGroupRankingRow = "ranking row of group {}, own group {}";
+inline constexpr std::string_view kGroupSelectRequest = "selecting join request {}";
+inline constexpr std::string_view kGroupRequestRows = "{} join request rows";
+inline constexpr std::string_view kGroupSelectMember = "selecting member {}";
+inline constexpr std::string_view kGroupActionsOf = "actions of {}";
+inline constexpr std::string_view kGroupRoleUnreadable = "member {} has a role outside the five ({}); the role stays unpicked";
+inline constexpr std::string_view kGroupRolePicked = "role dropdown at {}";
+inline constexpr std::string_view kGroupRoleConfirm = "confirming role {}";
+inline constexpr std::string_view kGroupDecided = "join request decided: {}";
+inline constexpr std::string_view kGroupDecisionFailed = "the join request decision failed: {}";
+inline constexpr std::string_view kGroupRequestAccepted = "join request accepted; reloading the members";
+inline constexpr std::string_view kGroupRequestRejected = "join request {} rejected; feed rows {} then {}";
+inline constexpr std::string_view kGroupRoleChanged = "member action done; reloading the group";
+inline constexpr std::string_view kGroupRoleChangeFailed = "the member action failed: {}";
 
 }  // namespace mossgrove::screens_texts

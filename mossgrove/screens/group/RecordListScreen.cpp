@@ -9,13 +9,18 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextMeshProUGUI.h"
+#include "online/controller/OnlineGameController.h"
 #include "screens/ScreensTexts.h"
 #include "screens/shop/LowBalancePanel.h"
+#include "ui/images/RemoteImageCache.h"
+#include "ui/images/RemoteImageView.h"
 #include "ui/panels/ExpandableTab.h"
 #include "ui/timers/CountdownLabel.h"
 
@@ -91,7 +96,76 @@ void RecordListScreen::Reflect(engine::TypeBuilder& type) {
         .Field("standingUpSprite", &RecordListScreen::standingUpSprite)
         .Field("standingDownSprite", &RecordListScreen::standingDownSprite)
         .Field("xpBar", &RecordListScreen::xpBar)
-        .Field("seasonCountdown", &RecordListScreen::seasonCountdown);
+        .Field("seasonCountdown", &RecordListScreen::seasonCountdown)
+        .Field("playerPicture", &RecordListScreen::playerPicture);
+    // Progress and reward claim.
+    type.Field("progressBar", &RecordListScreen::progressBar)
+        .Field("goalCountText", &RecordListScreen::goalCountText)
+        .Field("contributionCountText", &RecordListScreen::contributionCountText)
+        .Field("tierStars", &RecordListScreen::tierStars)
+        .Field("claimArea", &RecordListScreen::claimArea)
+        .Field("claimButtonImage", &RecordListScreen::claimButtonImage)
+        .Field("claimButtonText", &RecordListScreen::claimButtonText)
+        .Field("taskListParents", &RecordListScreen::taskListParents)
+        .Field("taskRowPrefab", &RecordListScreen::taskRowPrefab)
+        .Field("rewardIcons", &RecordListScreen::rewardIcons)
+        .Field("rewardAmountTexts", &RecordListScreen::rewardAmountTexts)
+        .Field("helper1Sprite", &RecordListScreen::helper1Sprite)
+        .Field("helper3Sprite", &RecordListScreen::helper3Sprite)
+        .Field("helper4Sprite", &RecordListScreen::helper4Sprite)
+        .Field("targetedHelper1Sprite", &RecordListScreen::targetedHelper1Sprite)
+        .Field("helper2Sprite", &RecordListScreen::helper2Sprite)
+        .Field("targetedHelper2Sprite", &RecordListScreen::targetedHelper2Sprite)
+        .Field("namedHelperSprite", &RecordListScreen::namedHelperSprite)
+        .Field("balanceSprite", &RecordListScreen::balanceSprite)
+        .Field("extraCounterSprite", &RecordListScreen::extraCounterSprite)
+        .Field("onlineController", &RecordListScreen::onlineController);
+    // Search and details.
+    type.Field("searchInput", &RecordListScreen::searchInput)
+        .Field("rankingSearchInputA", &RecordListScreen::rankingSearchInputA)
+        .Field("rankingSearchInputB", &RecordListScreen::rankingSearchInputB)
+        .Field("searchFilterMarkA", &RecordListScreen::searchFilterMarkA)
+        .Field("searchFilterMarkB", &RecordListScreen::searchFilterMarkB)
+        .Field("searchFilterMarkC", &RecordListScreen::searchFilterMarkC)
+        .Field("rankingCategoryMarksA", &RecordListScreen::rankingCategoryMarksA)
+        .Field("rankingCategoryMarksB", &RecordListScreen::rankingCategoryMarksB)
+        .Field("rankingCategoryMarksC", &RecordListScreen::rankingCategoryMarksC)
+        .Field("rankingLoadingMarkers", &RecordListScreen::rankingLoadingMarkers)
+        .Field("rankingParents", &RecordListScreen::rankingParents)
+        .Field("rankingRowPrefab", &RecordListScreen::rankingRowPrefab)
+        .Field("detailsNameText", &RecordListScreen::detailsNameText)
+        .Field("detailsDescriptionText", &RecordListScreen::detailsDescriptionText)
+        .Field("detailsLevelText", &RecordListScreen::detailsLevelText)
+        .Field("detailsCountText", &RecordListScreen::detailsCountText)
+        .Field("rankedDetailsNameText", &RecordListScreen::rankedDetailsNameText)
+        .Field("rankedDetailsDescriptionText", &RecordListScreen::rankedDetailsDescriptionText)
+        .Field("rankedDetailsLevelText", &RecordListScreen::rankedDetailsLevelText)
+        .Field("rankedDetailsCountText", &RecordListScreen::rankedDetailsCountText)
+        .Field("rankedAltDetailsNameText", &RecordListScreen::rankedAltDetailsNameText)
+        .Field("rankedAltDetailsDescriptionText", &RecordListScreen::rankedAltDetailsDescriptionText)
+        .Field("rankedAltDetailsLevelText", &RecordListScreen::rankedAltDetailsLevelText)
+        .Field("rankedAltDetailsCountText", &RecordListScreen::rankedAltDetailsCountText)
+        .Field("detailsMemberParents", &RecordListScreen::detailsMemberParents)
+        .Field("otherMemberRowPrefab", &RecordListScreen::otherMemberRowPrefab);
+    // Member actions.
+    type.Field("requestNameText", &RecordListScreen::requestNameText)
+        .Field("requestLevelText", &RecordListScreen::requestLevelText)
+        .Field("requestPointsText", &RecordListScreen::requestPointsText)
+        .Field("requestPictureView", &RecordListScreen::requestPictureView)
+        .Field("acceptButton", &RecordListScreen::acceptButton)
+        .Field("rejectButton", &RecordListScreen::rejectButton)
+        .Field("memberActionsPanel", &RecordListScreen::memberActionsPanel)
+        .Field("memberNameText", &RecordListScreen::memberNameText)
+        .Field("memberLevelText", &RecordListScreen::memberLevelText)
+        .Field("memberPointsText", &RecordListScreen::memberPointsText)
+        .Field("memberPictureView", &RecordListScreen::memberPictureView)
+        .Field("roleDropdown", &RecordListScreen::roleDropdown)
+        .Field("memberActionButtonA", &RecordListScreen::memberActionButtonA)
+        .Field("memberActionButtonB", &RecordListScreen::memberActionButtonB)
+        .Field("memberActionButtonC", &RecordListScreen::memberActionButtonC)
+        .Field("memberActionButtonD", &RecordListScreen::memberActionButtonD)
+        .Field("roleChangePanel", &RecordListScreen::roleChangePanel)
+        .Field("imageCache", &RecordListScreen::imageCache);
     type.Method("ShowOwnGroupPanel", &RecordListScreen::ShowOwnGroupPanel)
         .Method("ShowNoGroupPanel", &RecordListScreen::ShowNoGroupPanel)
         .Method("OpenCreatePanel", &RecordListScreen::OpenCreatePanel)
@@ -105,7 +179,12 @@ void RecordListScreen::Reflect(engine::TypeBuilder& type) {
         .Method("SendChatMessage", &RecordListScreen::SendChatMessage)
         .Method("ShowListPanel", &RecordListScreen::ShowListPanel)
         .Method("StartRefreshRequests", &RecordListScreen::StartRefreshRequests)
-        .Method("StartSortedMemberRows", &RecordListScreen::StartSortedMemberRows);
+        .Method("StartSortedMemberRows", &RecordListScreen::StartSortedMemberRows)
+        .Method("ClaimProgressReward", &RecordListScreen::ClaimProgressReward)
+        .Method("SearchGroups", &RecordListScreen::SearchGroups)
+        .Method("ClearGroupSearch", &RecordListScreen::ClearGroupSearch)
+        .Method("SearchRankingAText", &RecordListScreen::SearchRankingAText)
+        .Method("SearchRankingBText", &RecordListScreen::SearchRankingBText);
 }
 
 TERNWICK_COMPONENT(RecordListScreen)

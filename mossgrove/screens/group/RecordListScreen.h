@@ -38,6 +38,8 @@
 namespace engine {
 class Button;
 class GameObject;
+class Graphic;
+class Texture2D;
 class Image;
 class ScrollRect;
 class Sprite;
@@ -53,9 +55,14 @@ class CountdownLabel;
 class ExpandableTab;
 class LoadingOverlay;
 class LowBalancePanel;
+class OnlineGameController;
+class RemoteImageCache;
+class RemoteImageView;
+struct RecordSubmitReply;
 struct FourTextReplyA;
 struct FourTextReplyB;
 struct ReplyJ;
+struct SelectionListReply;
 struct SharedListReply;
 struct StatusReply;
 
@@ -135,7 +142,7 @@ public:
     OwnGroupRecord ownGroupSummary;
     std::vector<GroupMemberRecord> ownMembers;
     std::vector<GroupMessageRecord> ownMessages;
-    engine::Json ownProgress;
+    GroupProgressRecord ownProgress;
     std::vector<GroupRecord> browsableGroups;
     std::vector<GroupRecord> allGroups;  // restores the browser after a search
     std::optional<std::vector<int>> heldIds;
@@ -209,23 +216,14 @@ public:
 
     // ---- Home loading's shared list (RecordListScreenSharedList.cpp) ----
 
-    // What the session's home loading hands the screen of the shared-list reply. Least form until the
-    // screen's own-group view and search take the reply: each step keeps what it was given.
-    struct SharedListSteps {
-        int firstVisits = 0;
-        engine::Json firstVisitList;
-        int refreshes = 0;  // times the three refresh routines were started
-        std::string refreshKey;
-        engine::Json refreshList;
-        engine::Json profileRecord;
-        std::string profileText;
-        std::optional<std::string> requestError;  // the error state shown: empty text when there is none
-    };
-    void StartFirstVisit(const engine::Json& list);
-    void StartRefreshRoutines(const std::string& key, const engine::Json& list);
-    void FillProfileView(const engine::Json& record, const std::string& text);
-    void ShowRequestError(bool success, const std::string& message);
-    const SharedListSteps& sharedListSteps() const { return steps_; }
+    // The session's home loading hands the screen its own-group reply: without a group the browser is built
+    // (the first visit), with one the member list, the join requests and the feed (the refresh routines); the
+    // progress view and the sorted member rows wait for the screen's own load.
+    void StartFirstVisit(std::vector<GroupRecord> groups);
+    void StartRefreshRoutines(const OwnGroupRecord& group, std::vector<GroupMessageRecord> messages);
+    // The whole reply as the home loading gives it; a failed reply, or one without a group object, shows only
+    // the own-group notices.
+    void ApplyHomeLoadingReply(const SharedListReply& reply);
 
     // ---- List builders (RecordListScreenLists.cpp) ----
 
@@ -258,11 +256,15 @@ public:
     static float LongRowSeconds(std::size_t rows);
     // What a feed row shows of a message.
     static ActivityRecord MessageRowOf(const GroupMessageRecord& message);
-    // Least forms: the actions of the selected request or member come with the member actions.
-    void SelectJoinRequest(int requestId) { selectedRequestId = requestId; }
-    void SelectMember(int playerId) { selectedMemberId = playerId; }
-    // Selecting a browsed group shows it in the details; its id is what the join button sends.
-    void SelectBrowsedGroup(int groupId);
+    // The groups of a ranking in the order received, with their place, under each parent; the row of the own
+    // group stands out and the first row is clicked. `variant` picks which ranking's details a click shows.
+    void StartGroupRanking(int list, std::vector<GroupRecord> groups, std::string label);
+    engine::Routine BuildGroupRankingRoutine(std::vector<GroupRecord> groups,
+                                             std::vector<engine::Ref<engine::Transform>> parents, std::string label,
+                                             bool variant);
+    // Another group's members under `parent` (the details views), by role rank and the mode's statistic.
+    void StartMemberList(int mode, engine::Transform* parent, std::vector<GroupMemberRecord> members);
+    engine::Routine BuildMemberListRoutine(int mode, engine::Transform* parent, std::vector<GroupMemberRecord> members);
 
     engine::Ref<engine::Transform> ownMemberParent;
     engine::Ref<engine::GameObject> ownMemberRowPrefab;
@@ -286,6 +288,77 @@ public:
     engine::Ref<engine::GameObject> noMembersMarker;
     std::map<int, GroupMemberRecord> sortedMembersById;
     int selectedMemberId = 0;
+
+    // ---- Search and details (RecordListScreenSearch.cpp) ----
+
+    // The group search and the two ranking searches need one search filter mark on at least; with none they
+    // show a toast and send nothing. A refused reply, or one without a group list, keeps the rows shown.
+    void SearchGroups();
+    void ClearGroupSearch();
+    void SearchRankingA(bool useText);
+    void SearchRankingB(bool useText);
+    void SearchRankingAText() { SearchRankingA(true); }
+    void SearchRankingBText() { SearchRankingB(true); }
+    // Shows a listed group in the details of its source (browser, first or second ranking); a group not listed
+    // shows the not-found text in the name and changes nothing else.
+    void ShowCachedGroupDetails(int groupId, std::string_view source, int mode);
+    // Row clicks: the clicked row alone shows its selection marker, then its details or actions follow.
+    void SelectBrowsedGroup(engine::GameObject* row, int groupId);
+    void SelectRankedGroup(engine::GameObject* row, int groupId, int labelIndex);
+    void SelectRankedGroupAlt(engine::GameObject* row, int groupId, int labelIndex);
+
+    engine::Ref<engine::TMP_InputField> searchInput;
+    engine::Ref<engine::TMP_InputField> rankingSearchInputA;
+    engine::Ref<engine::TMP_InputField> rankingSearchInputB;
+    engine::Ref<engine::GameObject> searchFilterMarkA;
+    engine::Ref<engine::GameObject> searchFilterMarkB;
+    engine::Ref<engine::GameObject> searchFilterMarkC;
+    std::vector<engine::Ref<engine::GameObject>> rankingCategoryMarksA;
+    std::vector<engine::Ref<engine::GameObject>> rankingCategoryMarksB;
+    std::vector<engine::Ref<engine::GameObject>> rankingCategoryMarksC;
+    std::vector<engine::Ref<engine::GameObject>> rankingLoadingMarkers;
+    std::vector<engine::Ref<engine::Transform>> rankingParents;
+    engine::Ref<engine::GameObject> rankingRowPrefab;
+    std::map<int, GroupRecord> rankedGroupsById;
+    engine::Ref<engine::TextMeshProUGUI> detailsNameText, detailsDescriptionText, detailsLevelText, detailsCountText;
+    engine::Ref<engine::TextMeshProUGUI> rankedDetailsNameText, rankedDetailsDescriptionText, rankedDetailsLevelText,
+        rankedDetailsCountText;
+    engine::Ref<engine::TextMeshProUGUI> rankedAltDetailsNameText, rankedAltDetailsDescriptionText,
+        rankedAltDetailsLevelText, rankedAltDetailsCountText;
+    std::vector<engine::Ref<engine::Transform>> detailsMemberParents;
+    engine::Ref<engine::GameObject> otherMemberRowPrefab;
+    int selectedRankedGroupId = 0;
+    int selectedRankedGroupIdAlt = -1;
+    // The selectable rows of the browser, the rankings, the join requests and the sorted members.
+    std::vector<engine::Ref<engine::GameObject>> groupRowViews, rankingRowViews, requestRowViews, memberRowViews;
+
+    // ---- Member actions (RecordListScreenMembers.cpp) ----
+
+    void SelectJoinRequest(engine::GameObject* row, int requestId);
+    void SelectMember(engine::GameObject* row, int playerId);
+    // Fills the actions panel of a listed request or member and binds its buttons to that one; an id not
+    // listed hides the panel (and the role confirmation), so no button acts on the one shown before.
+    void ShowJoinRequestActions(int requestId);
+    void ShowMemberActions(int playerId);
+    // Accepts (0) or rejects (1) a join request; `result` hears true and no message, or false and why.
+    using DecisionResult = std::function<void(bool accepted, const std::string& message)>;
+    void DecideJoinRequest(int requestId, int decision, DecisionResult result);
+    // The role change (or removal) of member `playerId`; the service checks the sender's own role.
+    void ChangeMemberRole(int playerId, std::string_view role, std::string_view action);
+    void ConfirmRoleChange(std::string_view action, const GroupMemberRecord& member, std::string_view role);
+    // The role the dropdown's value picks: its entry from the lowest role up, any other value the lowest.
+    static std::string_view RoleForDropdown(int value);
+
+    engine::Ref<engine::TextMeshProUGUI> requestNameText, requestLevelText, requestPointsText;
+    engine::Ref<RemoteImageView> requestPictureView;
+    engine::Ref<engine::Button> acceptButton, rejectButton;
+    engine::Ref<engine::GameObject> memberActionsPanel;
+    engine::Ref<engine::TextMeshProUGUI> memberNameText, memberLevelText, memberPointsText;
+    engine::Ref<RemoteImageView> memberPictureView;
+    engine::Ref<engine::TMP_Dropdown> roleDropdown;
+    engine::Ref<engine::Button> memberActionButtonA, memberActionButtonB, memberActionButtonC, memberActionButtonD;
+    engine::Ref<engine::GameObject> roleChangePanel;
+    engine::Ref<RemoteImageCache> imageCache;
 
     // ---- Listeners and sort keys (RecordListScreenListeners.cpp) ----
 
@@ -324,6 +397,41 @@ public:
     engine::Ref<engine::Sprite> standingDownSprite;
     engine::Ref<engine::Image> xpBar;
     engine::Ref<CountdownLabel> seasonCountdown;
+    engine::Ref<engine::Image> playerPicture;
+
+    // ---- Progress and reward claim (RecordListScreenProgress.cpp) ----
+
+    // The progress bar, the two counts, the lit tier stars, the claim area (shown once the goal and the
+    // contributors are reached; a claimed reward leaves the button inactive), the two task lists and the
+    // reward preview, one icon and amount per positive reward member in the reply's order.
+    void FillProgressView(const GroupProgressRecord& progress);
+    // 0 below 20 percent, then one more per 20 (bounds included), 5 from 100 on.
+    static int ProgressTier(float percent);
+    // The sprite of a counter name (exact text), or null.
+    engine::Sprite* GetCounterSprite(std::string_view counterName) const;
+    void OnPlayerPictureLoaded(engine::Texture2D* texture);
+    // Claims the reached goal's reward. An accepted claim credits each positive amount to the named counter
+    // through the online controller; a name of no creditable counter is logged and credits nothing.
+    void ClaimProgressReward();
+    void OnClaimRewardReply(const SelectionListReply& reply);
+    // Task rows by order, row by row with their scale-in.
+    engine::Routine BuildActionRowsRoutine(engine::Transform* parent, std::vector<engine::Json> tasks);
+
+    engine::Ref<engine::Image> progressBar;
+    engine::Ref<engine::TextMeshProUGUI> goalCountText;
+    engine::Ref<engine::TextMeshProUGUI> contributionCountText;
+    std::vector<engine::Ref<engine::Graphic>> tierStars;
+    engine::Ref<engine::GameObject> claimArea;
+    engine::Ref<engine::Image> claimButtonImage;
+    engine::Ref<engine::TextMeshProUGUI> claimButtonText;
+    std::vector<engine::Ref<engine::Transform>> taskListParents;
+    engine::Ref<engine::GameObject> taskRowPrefab;
+    std::map<int, engine::Ref<engine::GameObject>> taskRowsById;
+    std::vector<engine::Ref<engine::Image>> rewardIcons;
+    std::vector<engine::Ref<engine::TextMeshProUGUI>> rewardAmountTexts;
+    engine::Ref<engine::Sprite> helper1Sprite, helper3Sprite, helper4Sprite, targetedHelper1Sprite, helper2Sprite,
+        targetedHelper2Sprite, namedHelperSprite, balanceSprite, extraCounterSprite;
+    engine::Ref<OnlineGameController> onlineController;
 
 protected:
     void Awake() override;
@@ -349,12 +457,16 @@ private:
     void SwitchInvite(int playerId, bool invite);
     void FillFromOwnGroup(const SharedListReply& reply);
     void Toast(std::string_view text, bool isError) const;
+    void SearchRanking(int list, bool useText);
+    bool AnySearchFilter() const;
+    void OnDecided(int requestId, bool rejected, bool accepted, const std::string& message);
+    void AddFeedAccept(engine::GameObject* row, int requestId);
 
-    SharedListSteps steps_;
     std::optional<SharedSettings> shared_;
     std::map<int, std::string> inviteModes_;
     struct Builds {
         engine::Coroutine ownMembers, browser, feed, scroll, requests, sortedMembers, refreshMembers, refreshRequests;
+        engine::Coroutine tasks[2], rankings[2], detailMembers[3];
     } builds_;
 };
 

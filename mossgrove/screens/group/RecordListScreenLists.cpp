@@ -20,12 +20,16 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/ScreensTexts.h"
+#include "screens/group/GroupRowSelection.h"
 #include "screens/group/RecordListScreen.h"
 #include "ui/rows/PictureButtonRow.h"
 #include "ui/rows/PictureRow.h"
 #include "ui/rows/RecordRowView.h"
 #include "ui/rows/RowsTexts.h"
+#include "ui/rows/StatRecordRow.h"
 #include "ui/rows/TypedRecordRow.h"
+#include "api/ApiRequestBodies.h"
+#include "ui/panels/ExpandableTab.h"
 
 namespace mossgrove {
 
@@ -78,6 +82,30 @@ int JoinTypeIndex(std::string_view joinType) {
     if (joinType == texts::kJoinOnRequest) return 1;
     if (joinType == texts::kJoinClosed) return 2;
     return 0;  // the first type, and any text the screen does not know
+}
+
+constexpr engine::Color32 kOwnRankingRowColor{255, 227, 189, 255};
+
+void HideSelection(engine::GameObject* row) {
+    ShowRowSelection(row, false);
+}
+
+StatRecord RankingRowOf(const GroupRecord& group) {
+    StatRecord row;
+    row.name = group.name;
+    row.modeValue1 = group.totalPoints;
+    row.modeValue2 = group.weekPoints;
+    row.modeValue3 = group.seasonPoints;
+    row.firstCount = group.memberCount;
+    row.secondCount = group.level;
+    row.positionBefore = group.previousPlace;
+    row.positionNow = group.place;
+    return row;
+}
+
+void ClickFirstOwnTab(const std::vector<engine::Ref<ExpandableTab>>& tabs) {
+    if (tabs.empty() || !tabs.front()) return;
+    if (auto* button = tabs.front()->GetComponent<engine::Button>()) button->onClick.Invoke();
 }
 
 bool MaySeeRequests(const GroupMemberRecord& member) {
@@ -190,6 +218,7 @@ engine::Routine RecordListScreen::BuildOwnMemberListRoutine(int mode) {
 }
 
 engine::Routine RecordListScreen::BuildGroupBrowserRoutine(std::vector<GroupRecord> groups) {
+    firstRowClicked = false;
     DestroyChildren(groupBrowserParent.Get());
     if (groups.empty()) {
         Log::Info(texts::kGroupBrowserEmpty, this);
@@ -199,18 +228,21 @@ engine::Routine RecordListScreen::BuildGroupBrowserRoutine(std::vector<GroupReco
     groups = SortGroups(std::move(groups));
     const float seconds = ShortRowSeconds(groups.size());
     browsedGroupsById.clear();
-    firstRowClicked = false;
+    groupRowViews.clear();
     for (const GroupRecord& group : groups) {
         if (!groupRowPrefab || !groupBrowserParent) co_return;
         engine::GameObject* row = NewRow(groupRowPrefab.Get(), groupBrowserParent.Get());
         browsedGroupsById[group.id] = group;
+        HideSelection(row);
+        groupRowViews.emplace_back(row);
         if (auto* view = row->GetComponent<TypedRecordRow>())
             view->SetData(GroupRowOf(group), JoinTypeIndex(group.joinType));
         engine::Ref<engine::Button> button(row->GetComponent<engine::Button>());
         if (button) {
             button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([self = engine::Ref<RecordListScreen>(this), id = group.id] {
-                if (self) self->SelectBrowsedGroup(id);
+            button->onClick.AddListener([self = engine::Ref<RecordListScreen>(this), held = engine::Ref<engine::GameObject>(row),
+                                         id = group.id] {
+                if (self) self->SelectBrowsedGroup(held.Get(), id);
             });
         }
         co_await ScaleIn(row, seconds);
@@ -248,6 +280,7 @@ engine::Routine RecordListScreen::BuildFeedRoutine(std::vector<GroupMessageRecor
             if (auto* view = row->GetComponent<RecordRowView>()) view->SetDataCompact(RequestRowOf(request));
             feedRequestRowsById[request.id] = row;
             feedRequestsById[request.id] = request;
+            AddFeedAccept(row, request.id);
         }
     }
     co_await engine::NextFrame{};
@@ -255,6 +288,7 @@ engine::Routine RecordListScreen::BuildFeedRoutine(std::vector<GroupMessageRecor
 }
 
 engine::Routine RecordListScreen::BuildRequestListRoutine(std::vector<JoinRequestRecord> requests) {
+    requestRowViews.clear();
     requestRowsById.clear();
     requestsById.clear();
     if (requestActionsPanel) requestActionsPanel->SetActive(false);
@@ -269,12 +303,15 @@ engine::Routine RecordListScreen::BuildRequestListRoutine(std::vector<JoinReques
         if (!requestRowPrefab || !requestListParent) co_return;
         engine::GameObject* row = NewRow(requestRowPrefab.Get(), requestListParent.Get());
         if (auto* view = row->GetComponent<PictureRow>()) view->SetData(RequestPictureRowOf(request));
+        HideSelection(row);
+        requestRowViews.emplace_back(row);
         requestRowsById[request.id] = row;
         requestsById[request.id] = request;
         if (auto* button = row->GetComponent<engine::Button>()) {
             button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([self = engine::Ref<RecordListScreen>(this), id = request.id] {
-                if (self) self->SelectJoinRequest(id);
+            button->onClick.AddListener([self = engine::Ref<RecordListScreen>(this), held = engine::Ref<engine::GameObject>(row),
+                                         id = request.id] {
+                if (self) self->SelectJoinRequest(held.Get(), id);
             });
         }
         co_await ScaleIn(row, seconds);
@@ -291,15 +328,19 @@ engine::Routine RecordListScreen::BuildSortedMemberRowsRoutine(int mode, std::ve
     if (members.empty() || !sortedMemberRowPrefab || !sortedMemberParent) co_return;
     const float seconds = LongRowSeconds(members.size());
     sortedMembersById.clear();
+    memberRowViews.clear();
     for (const GroupMemberRecord& member : members) {
         if (!sortedMemberRowPrefab || !sortedMemberParent) co_return;
         engine::GameObject* row = NewRow(sortedMemberRowPrefab.Get(), sortedMemberParent.Get());
         if (auto* view = row->GetComponent<PictureButtonRow>()) view->SetData(MemberRowOf(member), mode);
+        HideSelection(row);
+        memberRowViews.emplace_back(row);
         sortedMembersById[member.playerId] = member;
         if (auto* button = row->GetComponent<engine::Button>()) {
             button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([self = engine::Ref<RecordListScreen>(this), id = member.playerId] {
-                if (self) self->SelectMember(id);
+            button->onClick.AddListener([self = engine::Ref<RecordListScreen>(this), held = engine::Ref<engine::GameObject>(row),
+                                         id = member.playerId] {
+                if (self) self->SelectMember(held.Get(), id);
             });
         }
         co_await ScaleIn(row, seconds);
@@ -365,9 +406,111 @@ engine::Routine RecordListScreen::ScrollFeedToEndRoutine() {
     if (feedScrollRect) feedScrollRect->SetVerticalNormalizedPosition(0.0f);
 }
 
-void RecordListScreen::SelectBrowsedGroup(int groupId) {
-    // Least form: the details of the selected group are filled with the search and details concern.
-    selectedGroupId = groupId;
+void RecordListScreen::StartGroupRanking(int list, std::vector<GroupRecord> groups, std::string label) {
+    const auto i = static_cast<std::size_t>(list);
+    std::vector<engine::Ref<engine::Transform>> parents;
+    if (i < rankingParents.size()) parents.push_back(rankingParents[i]);
+    StopCoroutine(builds_.rankings[i]);
+    builds_.rankings[i] = StartCoroutine(BuildGroupRankingRoutine(std::move(groups), std::move(parents),
+                                                                  std::move(label), list == 1));
+}
+
+engine::Routine RecordListScreen::BuildGroupRankingRoutine(std::vector<GroupRecord> groups,
+                                                           std::vector<engine::Ref<engine::Transform>> parents,
+                                                           std::string label, bool variant) {
+    firstRowClicked = false;
+    for (const engine::Ref<engine::Transform>& parent : parents) DestroyChildren(parent.Get());
+    if (groups.empty() || parents.empty() || !rankingRowPrefab) {
+        Log::Info(texts::kGroupRankingEmpty, this);
+        co_return;
+    }
+    const float seconds = ShortRowSeconds(groups.size());
+    rankingRowViews.clear();
+    rankedGroupsById.clear();
+    // The label names the ranking's category: a row click shows the details with its index.
+    const int labelIndex = label == ui_texts::kStatModeTexts[1] ? 1 : label == ui_texts::kStatModeTexts[2] ? 2 : 0;
+    for (std::size_t place = 0; place < groups.size(); ++place) {
+        const GroupRecord& group = groups[place];
+        rankedGroupsById[group.id] = group;
+        for (const engine::Ref<engine::Transform>& parent : parents) {
+            if (!parent || !rankingRowPrefab) co_return;
+            engine::GameObject* row = NewRow(rankingRowPrefab.Get(), parent.Get());
+            Log::Info(FormatText(texts::kGroupRankingRow, {std::to_string(group.id), std::to_string(ownMemberRecord.groupId)}),
+                      this);
+            if (group.id == ownMemberRecord.groupId)
+                if (auto* image = row->GetComponent<engine::Image>()) image->SetColor(kOwnRankingRowColor);
+            HideSelection(row);
+            rankingRowViews.emplace_back(row);
+            if (auto* view = row->GetComponent<StatRecordRow>())
+                view->SetData(RankingRowOf(group), static_cast<int>(place) + 1, label);
+            engine::Ref<engine::Button> button(row->GetComponent<engine::Button>());
+            if (button) {
+                button->onClick.RemoveAllListeners();
+                button->onClick.AddListener([self = engine::Ref<RecordListScreen>(this),
+                                             held = engine::Ref<engine::GameObject>(row), id = group.id, labelIndex, variant] {
+                    if (!self) return;
+                    if (variant)
+                        self->SelectRankedGroup(held.Get(), id, labelIndex);
+                    else
+                        self->SelectRankedGroupAlt(held.Get(), id, labelIndex);
+                });
+            }
+            co_await ScaleIn(row, seconds);
+            if (!firstRowClicked && button) {
+                button->onClick.Invoke();
+                firstRowClicked = true;
+            }
+        }
+    }
+}
+
+void RecordListScreen::StartMemberList(int mode, engine::Transform* parent, std::vector<GroupMemberRecord> members) {
+    std::size_t slot = 0;
+    while (slot + 1 < std::size(builds_.detailMembers) &&
+           (slot >= detailsMemberParents.size() || detailsMemberParents[slot].Get() != parent))
+        ++slot;
+    StopCoroutine(builds_.detailMembers[slot]);
+    builds_.detailMembers[slot] = StartCoroutine(BuildMemberListRoutine(mode, parent, std::move(members)));
+}
+
+engine::Routine RecordListScreen::BuildMemberListRoutine(int mode, engine::Transform* parentIn,
+                                                         std::vector<GroupMemberRecord> members) {
+    engine::Ref<engine::Transform> parent(parentIn);
+    DestroyChildren(parent.Get());
+    members = SortMembers(std::move(members), mode);
+    if (members.empty() || !parent || !otherMemberRowPrefab) co_return;
+    const float seconds = LongRowSeconds(members.size());
+    for (const GroupMemberRecord& member : members) {
+        if (!parent || !otherMemberRowPrefab) co_return;
+        if (member.playerId == PlayerStore::playerId) ownMemberRecord = member;
+        engine::GameObject* row = NewRow(otherMemberRowPrefab.Get(), parent.Get());
+        if (auto* view = row->GetComponent<PictureButtonRow>()) view->SetData(MemberRowOf(member), mode);
+        co_await ScaleIn(row, seconds);
+    }
+}
+
+void RecordListScreen::AddFeedAccept(engine::GameObject* row, int requestId) {
+    engine::Button* accept = nullptr;
+    for (engine::Button* button : row->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->GetName() == texts::kFeedAcceptButton) {
+            accept = button;
+            break;
+        }
+    if (!accept) return;
+    // Added beside what the prefab's button already does.
+    accept->onClick.AddListener([self = engine::Ref<RecordListScreen>(this), held = engine::Ref<engine::GameObject>(row),
+                                 requestId] {
+        if (!self) return;
+        self->DecideJoinRequest(requestId, static_cast<int>(RecordListMode::Accept),
+                                [self, held, requestId](bool accepted, const std::string& message) {
+                                    if (!self) return;
+                                    if (!accepted)
+                                        return Log::Warning(FormatText(texts::kGroupDecisionFailed, {message}), self.Get());
+                                    if (held) engine::Object::Destroy(held.Get());
+                                    self->feedRequestRowsById.erase(requestId);
+                                    ClickFirstOwnTab(self->firstTabs);
+                                });
+    });
 }
 
 }  // namespace mossgrove

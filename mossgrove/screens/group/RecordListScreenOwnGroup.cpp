@@ -14,6 +14,7 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "screens/ScreensTexts.h"
 #include "screens/group/RecordListScreen.h"
+#include "ui/images/RemoteImageCache.h"
 #include "ui/rows/RowFormat.h"
 #include "ui/timers/CountdownLabel.h"
 
@@ -38,6 +39,13 @@ std::int64_t RecordListScreen::GroupXpForLevel(int level) {
 }
 
 void RecordListScreen::FillOwnGroupView(const OwnGroupRecord& group, const std::vector<GroupMemberRecord>& members) {
+    if (!PlayerStore::pictureRef.empty())
+        if (RemoteImageCache* cache = RemoteImageCache::Instance())
+            cache->LoadImageCached(PlayerStore::pictureRef,
+                                   [self = engine::Ref<RecordListScreen>(this)](engine::Texture2D* texture) {
+                                       if (self) self->OnPlayerPictureLoaded(texture);
+                                   },
+                                   texts::kEmptyChatText);
     std::string role(texts::kRoleRecruit);
     for (const GroupMemberRecord& member : members) {
         if (member.playerId == PlayerStore::playerId) {

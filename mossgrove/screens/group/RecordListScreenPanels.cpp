@@ -151,7 +151,7 @@ void RecordListScreen::ApplySharedSettings(SharedSettings settings) {
     ownGroupSummary = std::move(group);
     ownMembers = ReadGroupList<GroupMemberRecord>(settings.members);
     ownMessages = ReadGroupList<GroupMessageRecord>(settings.messages);
-    ownProgress = settings.progress;
+    ownProgress = ReadGroupRecord<GroupProgressRecord>(settings.progress);
     browsableGroups = ReadGroupList<GroupRecord>(settings.groups);
     allGroups = browsableGroups;
     heldIds = ownGroupSummary.markedPlayerIds;
@@ -189,6 +189,7 @@ void RecordListScreen::OnOwnGroupReply(const SharedListReply& reply) {
         Log::Info(FormatText(texts::kGroupOwnLoaded, {std::to_string(id)}), this);
         FillFromOwnGroup(reply);
         StartRequestList(ReadGroupRecord<OwnGroupRecord>(reply.group).joinRequests);
+        FillProgressView(ReadGroupRecord<GroupProgressRecord>(reply.progress));
         StartSortedMemberRows();
     }
     ShowRequestError(reply.message);

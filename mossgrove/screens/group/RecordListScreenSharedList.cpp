@@ -1,28 +1,45 @@
+// What the session's home loading does with the own-group reply: the same steps as the screen's own load,
+// without the progress view and the sorted member rows.
 #include <string>
+#include <utility>
 
-#include "engine/json/Json.h"
+#include "api/ApiReplyRecords.h"
+#include "core/TextFormat.h"
+#include "engine/runtime/Log.h"
+#include "screens/ScreensTexts.h"
 #include "screens/group/RecordListScreen.h"
 
 namespace mossgrove {
 
-void RecordListScreen::StartFirstVisit(const engine::Json& list) {
-    ++steps_.firstVisits;
-    steps_.firstVisitList = list;
+namespace texts = screens_texts;
+
+void RecordListScreen::StartFirstVisit(std::vector<GroupRecord> groups) {
+    StartGroupBrowser(std::move(groups));
 }
 
-void RecordListScreen::StartRefreshRoutines(const std::string& key, const engine::Json& list) {
-    ++steps_.refreshes;
-    steps_.refreshKey = key;
-    steps_.refreshList = list;
+void RecordListScreen::StartRefreshRoutines(const OwnGroupRecord& group, std::vector<GroupMessageRecord> messages) {
+    StartOwnMemberList(0);
+    StartRequestList(group.joinRequests);
+    StartFeed(std::move(messages), group.joinRequests);
 }
 
-void RecordListScreen::FillProfileView(const engine::Json& record, const std::string& text) {
-    steps_.profileRecord = record;
-    steps_.profileText = text;
-}
-
-void RecordListScreen::ShowRequestError(bool success, const std::string& message) {
-    steps_.requestError = success ? std::string() : message;
+void RecordListScreen::ApplyHomeLoadingReply(const SharedListReply& reply) {
+    // A failed reply is a failure: it carries no group to read, and the screen keeps what it shows.
+    if (!reply.success || !reply.group.is_object()) {
+        engine::Log::Warning(FormatText(texts::kGroupHomeNoGroup, {reply.message}), this);
+        ShowRequestError(reply.message);
+        return;
+    }
+    const OwnGroupRecord group = ReadGroupRecord<OwnGroupRecord>(reply.group);
+    if (group.id == kNoGroupId) {
+        engine::Log::Info(texts::kGroupNone, this);
+        StartFirstVisit(ReadGroupList<GroupRecord>(reply.groups));
+    } else {
+        engine::Log::Info(FormatText(texts::kGroupOwnLoaded, {std::to_string(group.id)}), this);
+        StartRefreshRoutines(group, ReadGroupList<GroupMessageRecord>(reply.messages));
+        FillOwnGroupView(group, ReadGroupList<GroupMemberRecord>(reply.members));
+    }
+    ShowRequestError(reply.message);
 }
 
 }  // namespace mossgrove

@@ -10,7 +10,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "screens/ProfileListView.h"
+#include "screens/profiles/ProfileListView.h"
 #include "ui/rows/RowCallbacks.h"
 
 namespace mossgrove {

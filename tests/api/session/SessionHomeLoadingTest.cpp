@@ -17,6 +17,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/TextMeshProUGUI.h"
 #include "match/ServerRecordListView.h"
 #include "online/OnlineTexts.h"
 #include "online/SocketManager.h"
@@ -191,36 +192,46 @@ TEST_F(HomeLoading, ASavedSignInLoadsEverythingConnectsAndAnnouncesThePlayerOnce
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front().text;
 }
 
-TEST_F(HomeLoading, TheSharedListStartsTheFirstVisitOrRefreshesAndFillsTheProfile) {
-    RecordListScreen* screen = GameObject::Create("records")->AddComponent<RecordListScreen>();
+TEST_F(HomeLoading, TheSharedListBuildsTheBrowserOrTheOwnGroupAndAFailedReplyNeither) {
+    GameObject* root = GameObject::CreateUI("records");
+    RecordListScreen* screen = root->AddComponent<RecordListScreen>();
+    GameObject* row = GameObject::CreateUI("row");
+    row->SetActive(false);
+    screen->groupRowPrefab = row;
+    screen->ownMemberRowPrefab = row;
+    screen->groupBrowserParent = GameObject::CreateUI("browser", root->transform())->transform();
+    screen->ownMemberParent = GameObject::CreateUI("members", root->transform())->transform();
+    screen->groupNameText = GameObject::CreateUI("name", root->transform())->AddComponent<TextMeshProUGUI>();
     SettleOnEntryPanels();
     struct Case {
         std::string name;
         std::string reply;
-        int firstVisits;
-        int refreshes;
-        std::string error;
+        int browserRows;
+        int memberRows;
+        std::string groupName;
     };
     for (const Case& c : std::vector<Case>{
-             {"first visit", R"({"success":true,"group":{"id":-1},"members":[1,2]})", 1, 0, ""},
-             {"known group", R"({"success":false,"message":"late","group":{"id":7,"key":"g7"},"groups":[3]})", 1, 1,
-              "late"}}) {
+             {"no group", R"({"success":true,"group":{"id":-1},"groups":[{"id":3,"level":1}]})", 1, 0, ""},
+             {"own group", R"({"success":true,"group":{"id":7,"name":"Moss"},"members":[{"playerId":2}]})", 0, 1,
+              "Moss"},
+             {"failed", R"({"success":false,"message":"late","group":{"id":8,"name":"Fern"},"groups":[{"id":4}]})",
+              0, 0, ""}}) {
         SCOPED_TRACE(c.name);
+        for (Transform* parent : {screen->groupBrowserParent.Get(), screen->ownMemberParent.Get()})
+            for (Transform* child : parent->children()) Object::DestroyImmediate(child->gameObject());
+        screen->groupNameText->SetText("");
+        screen->ownMembers.clear();
         peer->Post("/http/reset");
         ScriptAll();
         Script(P(api::kSharedListPath), 200, c.reply);
         StartHomeLoading();
         ASSERT_TRUE(WaitUntilNoLoading());
-        const RecordListScreen::SharedListSteps& steps = screen->sharedListSteps();
-        EXPECT_EQ(steps.firstVisits, c.firstVisits);
-        EXPECT_EQ(steps.refreshes, c.refreshes);
-        EXPECT_EQ(steps.requestError, c.error);
+        Steps(30, 0.1);
+        EXPECT_EQ(screen->groupBrowserParent->childCount(), c.browserRows);
+        EXPECT_EQ(screen->ownMemberParent->childCount(), c.memberRows);
+        EXPECT_EQ(screen->groupNameText->text(), c.groupName);
         EXPECT_TRUE(session->homePanel->activeSelf());
     }
-    EXPECT_EQ(screen->sharedListSteps().firstVisitList, Json::array({1, 2}));
-    EXPECT_EQ(screen->sharedListSteps().refreshKey, "g7");
-    EXPECT_EQ(screen->sharedListSteps().refreshList, Json::array({3}));
-    EXPECT_EQ(screen->sharedListSteps().profileText, "late");
 }
 
 // Each way out ends the loading with the loading panel down; no later request goes out and no player-ready.

@@ -33,7 +33,7 @@ std::vector<int> Ids(const std::vector<GroupMemberRecord>& members) {
 TEST(GroupSortKeys, TheFiveRolesRankFromTheTopAndAnyOtherTextRanks99) {
     const std::vector<std::pair<std::string_view, int>> cases = {
         {texts::kRoleLeader, 0}, {texts::kRoleOfficer, 1}, {texts::kRoleElder, 2}, {texts::kRoleVeteran, 3},
-        {texts::kRoleRecruit, 4}, {"", 99}, {"Leader", 99}, {"7", 99}};
+        {texts::kRoleRecruit, 4}, {"", 99}, {"Leader", 99}, {"R5", 99}, {"r6", 99}, {"7", 99}};
     for (const auto& [role, rank] : cases) EXPECT_EQ(RecordListScreen::RoleRank(role), rank) << role;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/serial/Resources.h"
-#include "screens/ProfileListView.h"
+#include "screens/profiles/ProfileListView.h"
 #include "screens/group/RecordListScreen.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/rows/PictureButtonRow.h"

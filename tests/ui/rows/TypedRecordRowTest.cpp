@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "screens/ProfileListView.h"
+#include "screens/profiles/ProfileListView.h"
 #include "support/PictureCacheFixture.h"
 #include "ui/rows/PictureRow.h"
 #include "ui/rows/ProfileListRow.h"
