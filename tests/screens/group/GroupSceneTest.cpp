@@ -4,8 +4,11 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "screens/ScreensTexts.h"
 #include "screens/group/RecordListScreen.h"
+#include "screens/profiles/ProfileListView.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/rows/RecordRowView.h"
 #include "ui/rows/TypedRecordRow.h"
@@ -61,6 +64,49 @@ TEST_F(GroupScreenInEntryScene, TheListsBuildFromTheShippedRows) {
     auto* row = screen->feedContent->GetChild(0)->GetComponent<RecordRowView>();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->nameText->text(), "Ash");
+    EXPECT_TRUE(log.Entries(LogLevel::Error).empty());
+}
+
+TEST_F(GroupScreenInEntryScene, SearchDetailsActionsProgressAndTheProfileListsAreWired) {
+    RecordListScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->searchInput && screen->searchFilterMarkA && screen->searchFilterMarkB &&
+                screen->searchFilterMarkC && screen->rankingRowPrefab && screen->otherMemberRowPrefab &&
+                screen->detailsNameText && screen->rankedDetailsNameText && screen->rankedAltDetailsNameText);
+    EXPECT_EQ(screen->rankingParents.size(), 2u);
+    EXPECT_EQ(screen->rankingCategoryMarksC.size(), 2u);
+    EXPECT_EQ(screen->detailsMemberParents.size(), 3u);
+    ASSERT_TRUE(screen->roleDropdown && screen->memberActionButtonA && screen->memberActionButtonB &&
+                screen->memberActionButtonC && screen->memberActionButtonD && screen->acceptButton &&
+                screen->rejectButton && screen->roleChangePanel);
+    EXPECT_EQ(screen->roleDropdown->options().size(), std::size(texts::kRoleDisplayTexts));
+    Transform* change = screen->roleChangePanel->transform()->Find(texts::kRoleChangeGroup);
+    Transform* remove = screen->roleChangePanel->transform()->Find(texts::kRemoveMemberGroup);
+    ASSERT_TRUE(change && remove);
+    EXPECT_NE(change->Find(texts::kRoleChangeText), nullptr);
+    EXPECT_NE(remove->Find(texts::kRemoveMemberText), nullptr);
+    EXPECT_TRUE(screen->progressBar && screen->claimArea && screen->claimButtonImage && screen->taskRowPrefab &&
+                screen->balanceSprite && screen->playerPicture);
+    EXPECT_EQ(screen->taskListParents.size(), 2u);
+    EXPECT_EQ(screen->rewardIcons.size(), screen->rewardAmountTexts.size());
+    ProfileListView* profiles = ProfileListView::Instance();
+    ASSERT_NE(profiles, nullptr);
+    EXPECT_TRUE(profiles->panel && profiles->rowPrefabA && profiles->rowPrefabB && profiles->listParentA &&
+                profiles->listParentB && profiles->primaryButton && profiles->secondaryButton &&
+                profiles->emptyLabelA && profiles->pageLabelB);
+    EXPECT_EQ(profiles->tabImages.size(), 2u);
+    // A browsed group's row shows its selection alone, from the shipped row prefab.
+    std::vector<GroupRecord> groups(2);
+    groups[0].id = 5;
+    groups[1].id = 6;
+    screen->StartGroupBrowser(groups);
+    Steps(60);
+    ASSERT_EQ(screen->groupRowViews.size(), 2u);
+    auto marked = [](GameObject* row) {
+        return row->transform()->Find(texts::kRowSelectionMarker)->gameObject()->activeSelf();
+    };
+    EXPECT_TRUE(marked(screen->groupRowViews[0].Get()));
+    EXPECT_FALSE(marked(screen->groupRowViews[1].Get()));
     EXPECT_TRUE(log.Entries(LogLevel::Error).empty());
 }
 

@@ -133,6 +133,8 @@ TEST_F(SmallRowsTest, ProfileRowsOpenTheirRecordOnceAfterARebind) {
     view->summaryPanel->SetActive(false);
     view->detailsPanel = GameObject::Create("Details");
     view->detailsPanel->SetActive(false);
+    view->summaryTitle = Text(view->gameObject(), "SummaryTitle");
+    view->detailsTitle = Text(view->gameObject(), "DetailsTitle");
 
     GameObject* root = GameObject::CreateUI("ProfileRow");
     auto* row = root->AddComponent<ProfileListRow>();
@@ -147,8 +149,7 @@ TEST_F(SmallRowsTest, ProfileRowsOpenTheirRecordOnceAfterARebind) {
     EXPECT_EQ(row->openButton->onClick.GetListenerCount(), 1);
     row->openButton->onClick.Invoke();
     EXPECT_EQ(stale, 0);
-    ASSERT_TRUE(view->shownRecord().has_value());
-    EXPECT_EQ(view->shownRecord()->firstText, "<b>Ash</b>");
+    EXPECT_EQ(view->summaryTitle->text(), "<b>Ash</b>");
     EXPECT_TRUE(view->summaryPanel->activeSelf());
     EXPECT_FALSE(view->detailsPanel->activeSelf());
 
@@ -160,7 +161,7 @@ TEST_F(SmallRowsTest, ProfileRowsOpenTheirRecordOnceAfterARebind) {
     alt->BindClick({.firstText = "Ash", .secondText = "Moor"});
     EXPECT_EQ(alt->label->text(), FormatText(texts::kProfileRowAltFormat, {"Moor", "Ash"}));
     alt->openButton->onClick.Invoke();
-    EXPECT_EQ(view->shownRecord()->secondText, "Moor");
+    EXPECT_EQ(view->detailsTitle->text(), "Moor");
     EXPECT_TRUE(view->detailsPanel->activeSelf());
     EXPECT_EQ(alt->openButton->onClick.GetListenerCount(), 1);
 }
