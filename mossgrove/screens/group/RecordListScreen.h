@@ -302,6 +302,10 @@ public:
     // Shows a listed group in the details of its source (browser, first or second ranking); a group not listed
     // shows the not-found text in the name and changes nothing else.
     void ShowCachedGroupDetails(int groupId, std::string_view source, int mode);
+    // Opens a group's details: the own-group panel for the own group, the listed details of a listed group,
+    // else the group as the service lists it (a group it does not list is a toast).
+    void StartOpenGroupDetails(int groupId);
+    engine::Routine OpenGroupDetailsRoutine(int groupId);
     // Row clicks: the clicked row alone shows its selection marker, then its details or actions follow.
     void SelectBrowsedGroup(engine::GameObject* row, int groupId);
     void SelectRankedGroup(engine::GameObject* row, int groupId, int labelIndex);
@@ -459,6 +463,8 @@ private:
     void Toast(std::string_view text, bool isError) const;
     void SearchRanking(int list, bool useText);
     bool AnySearchFilter() const;
+    // The details of `group` (null: not listed) in the view of `source`.
+    void ShowGroupDetails(const GroupRecord* group, int groupId, std::string_view source, int mode);
     void OnDecided(int requestId, bool rejected, bool accepted, const std::string& message);
     void AddFeedAccept(engine::GameObject* row, int requestId);
 

@@ -1,5 +1,7 @@
 // The group search, the two ranking searches and the details of a listed group, with the row selection
 // that shows them.
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -121,30 +123,35 @@ void RecordListScreen::SearchRanking(int list, bool useText) {
 
 void RecordListScreen::ShowCachedGroupDetails(int groupId, std::string_view source, int mode) {
     Log::Info(FormatText(texts::kGroupDetailsShowing, {std::to_string(groupId)}), this);
+    const bool browser = source == texts::kGroupSourceBrowser;
+    if (!browser && source != texts::kGroupSourceRankingFirst) Log::Info(texts::kGroupDetailsOtherSource, this);
+    const std::map<int, GroupRecord>& groups = browser ? browsedGroupsById : rankedGroupsById;
+    const auto found = groups.find(groupId);
+    ShowGroupDetails(found == groups.end() ? nullptr : &found->second, groupId, source, mode);
+}
+
+void RecordListScreen::ShowGroupDetails(const GroupRecord* found, int groupId, std::string_view source, int mode) {
     struct View {
-        std::map<int, GroupRecord>* groups;
         const engine::Ref<engine::TextMeshProUGUI>*name, *description, *level, *count;
         std::size_t parent;
         int* id;
     };
     const bool browser = source == texts::kGroupSourceBrowser;
     const bool first = !browser && source == texts::kGroupSourceRankingFirst;
-    const View view = browser ? View{&browsedGroupsById, &detailsNameText, &detailsDescriptionText, &detailsLevelText,
-                                     &detailsCountText, 0, &selectedGroupId}
-                      : first ? View{&rankedGroupsById, &rankedDetailsNameText, &rankedDetailsDescriptionText,
-                                     &rankedDetailsLevelText, &rankedDetailsCountText, 1, &selectedRankedGroupId}
-                              : View{&rankedGroupsById, &rankedAltDetailsNameText, &rankedAltDetailsDescriptionText,
+    const View view = browser ? View{&detailsNameText, &detailsDescriptionText, &detailsLevelText, &detailsCountText,
+                                     0, &selectedGroupId}
+                      : first ? View{&rankedDetailsNameText, &rankedDetailsDescriptionText, &rankedDetailsLevelText,
+                                     &rankedDetailsCountText, 1, &selectedRankedGroupId}
+                              : View{&rankedAltDetailsNameText, &rankedAltDetailsDescriptionText,
                                      &rankedAltDetailsLevelText, &rankedAltDetailsCountText, 2,
                                      &selectedRankedGroupIdAlt};
     if (browser) mode = 0;
-    if (!browser && !first) Log::Info(texts::kGroupDetailsOtherSource, this);
-    const auto found = view.groups->find(groupId);
-    if (found == view.groups->end()) {
+    if (!found) {
         SetText(*view.name, std::string(texts::kGroupMessage73));
         Log::Info(FormatText(texts::kGroupDetailsMissing, {std::to_string(groupId)}), this);
         return;
     }
-    const GroupRecord& group = found->second;
+    const GroupRecord& group = *found;
     // Group names and descriptions are other players' text.
     SetPeerText(view.name->Get(), group.name);
     SetPeerText(view.description->Get(),
@@ -164,6 +171,68 @@ void RecordListScreen::ShowCachedGroupDetails(int groupId, std::string_view sour
     detailsJoinButtonImage->SetSprite(onRequest ? requestJoinSprite.Get() : activeButtonSprite.Get());
     SetText(detailsJoinButtonText, std::string(onRequest ? texts::kJoinButtonOnRequest : texts::kJoinButtonOpen));
     detailsJoinButtonImage->gameObject()->SetActive(true);
+}
+
+void RecordListScreen::StartOpenGroupDetails(int groupId) {
+    StartCoroutine(OpenGroupDetailsRoutine(groupId));
+}
+
+engine::Routine RecordListScreen::OpenGroupDetailsRoutine(int groupId) {
+    if (groupId != 0 && ownGroupSummary.id == groupId) {
+        ShowOwnGroupPanel();
+        co_return;
+    }
+    if (groupId != 0 && ownMemberRecord.groupId == groupId) {
+        RequestOwnGroup();
+        ShowOwnGroupPanel();
+        co_return;
+    }
+    for (auto [groups, source] : {std::pair{&browsedGroupsById, texts::kGroupSourceBrowser},
+                                  std::pair{&rankedGroupsById, texts::kGroupSourceRankingFirst}}) {
+        if (!groups->contains(groupId)) continue;
+        ShowNoGroupPanel();
+        ShowCachedGroupDetails(groupId, source, 0);
+        co_return;
+    }
+    ApiService* api = ApiService::Instance();
+    if (!api) {
+        Log::Warning(texts::kGroupNoApi, this);
+        co_return;
+    }
+    if (groupActionLoadingMarker) groupActionLoadingMarker->SetActive(true);
+    struct Outcome {
+        bool done = false;
+        std::optional<RecordSubmitReply> reply;
+        std::string error;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    StartCoroutine(api->RecordSubmitRoutine(
+        std::string(texts::kEmptyChatText), true, true, true, std::string(ui_texts::kStatModeTexts[0]),
+        std::string(texts::kGroupRankingListKind),
+        [outcome](const RecordSubmitReply& reply) {
+            outcome->reply = reply;
+            outcome->done = true;
+        },
+        [outcome](const std::string& error) {
+            outcome->error = error.empty() ? std::string(texts::kGroupDetailsNoError) : error;
+            outcome->done = true;
+        }));
+    while (!outcome->done) co_await engine::NextFrame{};
+    if (groupActionLoadingMarker) groupActionLoadingMarker->SetActive(false);
+    if (!outcome->error.empty() || !outcome->reply || !outcome->reply->success || !outcome->reply->groups.is_array()) {
+        Log::Error(FormatText(texts::kGroupDetailsFailed,
+                              {outcome->reply ? outcome->reply->message : outcome->error}),
+                   this);
+        Toast(texts::kGroupMessage75, true);
+        co_return;
+    }
+    for (const GroupRecord& group : ReadGroupList<GroupRecord>(outcome->reply->groups)) {
+        if (group.id != groupId) continue;
+        ShowNoGroupPanel();
+        ShowGroupDetails(&group, groupId, texts::kGroupSourceBrowser, 0);
+        co_return;
+    }
+    Toast(texts::kGroupMessage21, true);
 }
 
 void RecordListScreen::SelectBrowsedGroup(engine::GameObject* row, int groupId) {

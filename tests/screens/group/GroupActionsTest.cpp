@@ -390,6 +390,55 @@ TEST_F(GroupActions, CachedDetailsSetTheJoinButtonByJoinTypeAndAMissingGroupChan
     EXPECT_EQ(screen->rankedAltDetailsNameText->text(), texts::kGroupMessage73);
 }
 
+TEST_F(GroupActions, OpeningAGroupsDetailsUsesWhatTheScreenHoldsElseTheServicesList) {
+    screen->ownGroupSummary.id = 4;
+    screen->StartOpenGroupDetails(4);
+    EXPECT_TRUE(screen->ownGroupPanel->activeSelf());
+    EXPECT_TRUE(Received(kSubmitPath).empty());
+
+    GroupRecord listed;
+    listed.id = 8;
+    listed.name = "Listed";
+    screen->browsedGroupsById = {{8, listed}};
+    screen->StartOpenGroupDetails(8);
+    EXPECT_TRUE(screen->detailsPanel->activeSelf());
+    EXPECT_EQ(screen->detailsNameText->text(), "Listed");
+    EXPECT_TRUE(Received(kSubmitPath).empty());
+
+    struct Case {
+        std::string name;
+        int status;
+        std::string body;
+        std::optional<Toast> toast;
+        std::string shownName;
+    };
+    const std::vector<Case> cases = {
+        {"listed by the service", 200, Reply(true, "", {{"groups", {GroupJson(3, "Other"), GroupJson(9, "Wanted")}}}),
+         std::nullopt, "Wanted"},
+        {"not listed", 200, Reply(true, "", {{"groups", {GroupJson(3, "Other")}}}),
+         Toast{std::string(texts::kGroupMessage21), true}, "Listed"},
+        {"refused", 200, Reply(false, "no"), Toast{std::string(texts::kGroupMessage75), true}, "Listed"},
+        {"in transport", 500, "down", Toast{std::string(texts::kGroupMessage75), true}, "Listed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HideToasts();
+        screen->detailsNameText->SetText("Listed");
+        Script(kSubmitPath, c.status, c.body);
+        const std::size_t sent = Received(kSubmitPath).size();
+        screen->StartOpenGroupDetails(9);
+        AwaitRequests(kSubmitPath, sent + 1);
+        EXPECT_EQ(Shown(), c.toast);
+        EXPECT_EQ(screen->detailsNameText->text(), c.shownName);
+    }
+    const PeerJson query = Received(kSubmitPath).front()["query"];
+    EXPECT_EQ(query["first"], "1");
+    EXPECT_EQ(query["second"], "1");
+    EXPECT_EQ(query["third"], "1");
+    EXPECT_EQ(query["kind"], std::string(ui_texts::kStatModeTexts[0]));
+    EXPECT_EQ(screen->selectedGroupId, 9);
+}
+
 // ---- Join-request decisions ----
 
 TEST_F(GroupActions, DecisionsRemoveTheRowAndSelectTheNextOrCloseTheRequestPanels) {
