@@ -26,7 +26,15 @@ using Action = CommandRouter::Action;
 // Argument texts in warnings are cut short: the argument is the server's.
 constexpr std::size_t kLoggedArgumentChars = 200;
 
-std::string Shown(const Json& argument) { return engine::Dump(argument).substr(0, kLoggedArgumentChars); }
+// The text cut to kLoggedArgumentChars bytes, never inside a UTF-8 sequence.
+std::string Clipped(std::string_view text) {
+    if (text.size() <= kLoggedArgumentChars) return std::string(text);
+    std::size_t cut = kLoggedArgumentChars;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut));
+}
+
+std::string Shown(const Json& argument) { return Clipped(engine::Dump(argument)); }
 
 OnlineGameController* ControllerFor(CommandRouter& router, std::string_view key) {
     OnlineGameController* controller = router.controller.Get();
@@ -171,7 +179,7 @@ const CommandRouter::Action* CommandRouter::Find(std::string_view key) {
 bool CommandRouter::Run(std::string_view key, const Json& argument) {
     const Action* action = Find(key);
     if (!action) {
-        Log::Warning(FormatText(texts::kRouterUnknownKey, {key.substr(0, kLoggedArgumentChars)}), this);
+        Log::Warning(FormatText(texts::kRouterUnknownKey, {Clipped(key)}), this);
         return false;
     }
     Log::Info(FormatText(texts::kRouterRunning, {key}), this);

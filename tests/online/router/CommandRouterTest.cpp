@@ -141,6 +141,9 @@ TEST_F(Router, EveryKeyRunsItsActionAndAMissingOrWrongArgumentIsOneWarning) {
     log.Clear();
     EXPECT_FALSE(router->Run("noSuchCommand", Json()));
     EXPECT_EQ(Lines(FormatText(texts::kRouterUnknownKey, {"noSuchCommand"})), 1u);
+    // A long key from the server is logged cut short, before a letter the cut would split.
+    router->Run(std::string(199, 'k') + "\xC3\xA9" + std::string(300, 'k'), Json());
+    EXPECT_EQ(Lines(FormatText(texts::kRouterUnknownKey, {std::string(199, 'k')})), 1u);
 }
 
 TEST_F(Router, TheNumberStepTakesAWholeNumberOrItsIdMemberAndZeroDoesNothing) {
