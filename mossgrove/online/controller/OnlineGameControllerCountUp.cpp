@@ -71,15 +71,11 @@ void OnlineGameController::AppendCountUpStep(engine::Sequence& sequence, std::st
             },
             static_cast<float>(number->value), duration);
         // The label ends showing the text as the server wrote it, suffix and all.
-        count.SetTarget(label).OnComplete([shown, finalText] {
-            if (shown) shown->SetText(finalText);
-        });
+        count.SetTarget(label).OnComplete([shown, finalText] { ShowCountUpFallback(shown.Get(), finalText); });
         sequence.Append(count);
         running += duration;
     } else {
-        sequence.AppendCallback([shown, finalText] {
-            if (shown) shown->SetText(finalText);
-        });
+        sequence.AppendCallback([shown, finalText] { ShowCountUpFallback(shown.Get(), finalText); });
     }
     if (interval > 0) sequence.AppendInterval(interval);
     total += running;

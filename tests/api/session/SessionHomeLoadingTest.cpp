@@ -403,3 +403,16 @@ TEST_F(HomeLoading, TheUserDataShowsOrHidesTheSignUpRowByItsVisibilityEntry) {
     ServerRecordListView::SetInstance(nullptr);
 }
 
+
+TEST_F(HomeLoading, TheUserDataFillsTheControllersProfilePanelWithTheStoredRecord) {
+    auto* name = GameObject::CreateUI("name")->AddComponent<engine::TextMeshProUGUI>();
+    auto* balance = GameObject::CreateUI("balance")->AddComponent<engine::TextMeshProUGUI>();
+    controller->nameHolder = name->gameObject();
+    controller->counterLabels12 = {balance};
+    StoreSignedInPlayer();
+    UserDataReply reply;
+    ASSERT_TRUE(FromJsonText(kUserData, reply).ok());
+    ASSERT_TRUE(session->ApplyUserData(reply));
+    EXPECT_EQ(name->text(), "Ann");
+    EXPECT_EQ(balance->text(), "50");
+}
