@@ -70,17 +70,14 @@ void OnlineGameController::AppendCountUpStep(engine::Sequence& sequence, std::st
                 if (shown) shown->SetText(Written(current, decimals));
             },
             static_cast<float>(number->value), duration);
-        // The label ends showing the text as the server wrote it, suffix and all.
-        count.SetTarget(label).OnComplete([shown, finalText] {
-            if (shown) shown->SetText(finalText);
-        });
+        count.SetTarget(label);
         sequence.Append(count);
         running += duration;
-    } else {
-        sequence.AppendCallback([shown, finalText] {
-            if (shown) shown->SetText(finalText);
-        });
     }
+    // A count-up ends showing the text as the server wrote it, suffix and all; any other text is just written.
+    sequence.AppendCallback([shown, finalText] {
+        if (shown) shown->SetText(finalText);
+    });
     if (interval > 0) sequence.AppendInterval(interval);
     total += running;
 }

@@ -19,9 +19,6 @@ void OnlineGameController::SetActiveTurnLabel(std::string_view) {}
 void OnlineGameController::ShowMatchResult(const Json&, const Json&, std::string_view, const Json&, const Json&,
                                            std::string_view) {}
 
-Routine OnlineGameController::CreateScoreRevealRoutine(Json) { co_return; }
-Routine OnlineGameController::CreateScoreRevealRoutine3(Json) { co_return; }
-Routine OnlineGameController::CreateCellResultRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateTimedRoutine(Json) { co_return; }
 
 }  // namespace mossgrove
