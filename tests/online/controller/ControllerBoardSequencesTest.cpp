@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AssetRegistry.h"
 #include "core/AudioManager.h"
 #include "core/SessionDataStore.h"
 #include "core/TextFormat.h"
@@ -183,6 +184,10 @@ TEST_F(ControllerBoardSequences, AFlipReskinsTheVictimsPiecesAsTheAttackers) {
     runtime->RunFor(0.85);
     const Color mark = flipped->transform()->Find(texts::kPieceMarkChild)->gameObject()->GetComponent<Image>()->color();
     EXPECT_EQ(mark, ThemeCatalog::GetTertiaryColorByName(OnlineGameController::KindColourName(3)));
+    // The attacker's skin (none given: number 0) in seat 3's sequence of the shipped registry.
+    Sprite* skin = AssetRegistry::FindSprite(FormatText(texts::kPieceSkinKey, {"3"}), 0);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(flipped->GetComponent<Image>()->sprite(), skin);
     runtime->RunFor(0.9);
     EXPECT_FLOAT_EQ(flipped->GetComponent<CanvasGroup>()->alpha(), 1.0f);
     EXPECT_EQ(Scores(), (std::vector<std::string>{Score(300, 3), Score(-300, kLocalSeat)}));
