@@ -144,6 +144,13 @@ std::vector<int> ByVariant(std::vector<int> seats) {
     return seats;
 }
 
+// |value - target| in decimal digits, exact for every pair of 64-bit numbers (unsigned arithmetic wraps).
+std::string Distance(std::int64_t value, std::int64_t target) {
+    const auto a = static_cast<std::uint64_t>(value);
+    const auto b = static_cast<std::uint64_t>(target);
+    return std::to_string(value > target ? a - b : b - a);
+}
+
 int SeatOfEntry(const Json& entry) { return engine::GetInt(entry, texts::kRevealSeatKey, -1); }
 
 // What one answer shows: its seat and value, the difference to the target (the placeholder without a value),
@@ -160,12 +167,13 @@ Answer ReadAnswer(const ScoreEntry& score, std::int64_t target) {
     answer.seat = SeatOfEntry(score.entry);
     if (engine::HasMember(score.entry, texts::kScoreValue))
         if (auto value = engine::AsInt64(score.entry.at(std::string(texts::kScoreValue)))) answer.value = *value;
-    answer.difference = answer.value ? Number(std::llabs(*answer.value - target)) : std::string(texts::kRevealPlaceholder);
+    answer.difference = answer.value ? Distance(*answer.value, target) : std::string(texts::kRevealPlaceholder);
     answer.exact = answer.value && *answer.value == target;
     const std::int64_t start = engine::GetInt64(engine::GetObject(score.entry, texts::kRevealStartKey), texts::kScoreTime);
     // An answer without a time shows no time rather than a huge one.
     if (score.answerTime != std::numeric_limits<std::int64_t>::max()) {
-        const double seconds = static_cast<double>(score.answerTime - start) / 1000.0;
+        // Taken in doubles: server times far apart must not overflow.
+        const double seconds = (static_cast<double>(score.answerTime) - static_cast<double>(start)) / 1000.0;
         answer.seconds = static_cast<float>(std::nearbyint(seconds * 100.0) / 100.0);
     }
     return answer;
@@ -293,6 +301,8 @@ engine::Routine ScoreRevealBody(MatchSequence::Steps steps, Self self, Json payl
         effects->SlideEntryIn(answer.seat, closeness);
         if (!form.three) place();
         if (effects->detailCard) moving->Track(effects->detailCard->transform());
+        if (const auto piece = effects->spawnedPieces.find(answer.seat); piece != effects->spawnedPieces.end() && piece->second)
+            moving->Track(piece->second->transform());
         auto shown = steps.Seconds(5, kEntryShownSeconds);
         co_await shown;
         if (!self) co_return;

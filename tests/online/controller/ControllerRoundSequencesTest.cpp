@@ -141,6 +141,25 @@ TEST_F(ControllerRoundSequences, AScoreRevealWithAnAbsentSeatWarnsAndShowsNothin
     EXPECT_FALSE(controller->targetBadge->activeSelf());
 }
 
+TEST_F(ControllerRoundSequences, AScoreRevealDisposedMidWayCompletesItsBadgeAndStops) {
+    ASSERT_NE(controller, nullptr);
+    const Json payload{{Key(texts::kRevealTargetKey), 7},
+                       {Key(texts::kRevealFirstKey), Answer(2, 7, 2000)},
+                       {Key(texts::kRevealSecondKey), Answer(3, 6, 3000)}};
+    MatchSequence reveal = Run(controller->ScoreRevealSequence(payload));
+    runtime->RunFor(0.7);
+    ASSERT_EQ(reveal.State(), 2);
+    Transform* badge = controller->targetBadge->transform();
+    EXPECT_TRUE(DOTween::IsTweening(badge));
+    EXPECT_TRUE(reveal.DisposeRoutine());
+    EXPECT_EQ(reveal.State(), MatchSequence::kRunning);
+    EXPECT_FALSE(reveal.Running().IsRunning());
+    EXPECT_FALSE(DOTween::IsTweening(badge));
+    EXPECT_EQ(badge->localScale(), Vector3::one());
+    runtime->RunFor(6.0);
+    EXPECT_TRUE(RevealedSeats().empty());
+}
+
 Json CellPayload() {
     return Json{{Key(texts::kCellMarksKey),
                  Json::array({{{"seat", 2}, {"cell", 4}}, {{"seat", 1}, {"cell", 4}}, {{"seat", 3}, {"cell", 6}},
