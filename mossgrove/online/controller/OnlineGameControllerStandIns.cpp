@@ -1,5 +1,5 @@
-// Least forms of the steps that the round and board sequences, the match results and the controller's panel
-// steps complete: each does nothing yet, and each factory returns a sequence that ends at once.
+// Least forms of the steps that the match results, the room's timed sequence and the controller's panel steps
+// complete: each does nothing yet, and the factory returns a sequence that ends at once.
 #include <string>
 #include <string_view>
 
