@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/RankingEntry.h"
 #include "core/NamedCounters.h"
 #include "engine/json/JsonRecord.h"
 #include "match/RoundStateView.h"
@@ -21,6 +22,22 @@ struct SkinRecord {
     int number = 0;
 };
 TERN_RECORD(SkinRecord, number);
+
+// A player's match statistics as the match summary counts them up: the display name, then nine figures in
+// the order of the summary's labels; `ratio` is shown with two decimals.
+struct MatchStatistics {
+    std::string displayName;
+    int score = 0;
+    int answers = 0;
+    int correct = 0;
+    int wrong = 0;
+    int fastest = 0;
+    int streak = 0;
+    int helpers = 0;
+    int bonus = 0;
+    double ratio = 0;
+};
+TERN_RECORD(MatchStatistics, displayName, score, answers, correct, wrong, fastest, streak, helpers, bonus, ratio);
 
 struct ResultPlayerEntry {
     std::string id;
@@ -42,8 +59,19 @@ struct ResultPlayerEntry {
     std::optional<SkinRecord> skin;
     std::vector<int> items;
     PlayRecord play;  // the player's play, which the result rows compare
+    // What the match summary reads: the experience gained, the two rewards (flag and count each), the
+    // statistics and the ranking rows of the entry's tier.
+    float gainedXp = 0;
+    bool rewardFlagA = false;
+    bool rewardFlagB = false;
+    int rewardCountA = 0;
+    int rewardCountB = 0;
+    std::optional<MatchStatistics> statistics;
+    std::optional<std::vector<RankingEntry>> itemRows;
+    int itemTier = 0;
 };
 TERN_RECORD(ResultPlayerEntry, id, seat, name, avatar, detail, count, counters, locks, colour, parts, cell, points,
-            cellsA, cellsB, cellsC, markedCell, skin, items, play);
+            cellsA, cellsB, cellsC, markedCell, skin, items, play, gainedXp, rewardFlagA, rewardFlagB, rewardCountA,
+            rewardCountB, statistics, itemRows, itemTier);
 
 }  // namespace mossgrove

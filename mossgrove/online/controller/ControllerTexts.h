@@ -326,4 +326,82 @@ inline constexpr std::string_view kMoveNotVictims = "move: cell {} is not the vi
 inline constexpr std::string_view kMoveNoSkin = "move: no skin sprite {} for seat {}";
 inline constexpr std::string_view kMoveClaimed = "claim: seat {} on cell {} in {}";
 
+// ---- Round result sequences ----
+
+// The score reveal's payload: the target, the answer entries (each with its seat, value, time and start
+// record) and the flag that ends it with the score panels. The three-entry form reads first, middle, second.
+inline constexpr std::string_view kRevealTargetKey = "target";
+inline constexpr std::string_view kRevealFirstKey = "first";
+inline constexpr std::string_view kRevealSecondKey = "second";
+inline constexpr std::string_view kRevealMiddleKey = "middle";
+inline constexpr std::string_view kRevealSeatKey = "seat";
+inline constexpr std::string_view kRevealStartKey = "start";
+inline constexpr std::string_view kRevealDoneKey = "done";
+// The target badge's value text, and what an entry without a value shows as its difference.
+inline constexpr std::string_view kTargetBadgeText = "Value";
+inline constexpr std::string_view kRevealPlaceholder = "-";
+inline constexpr std::string_view kRevealSeparator = " | ";
+// The two images of a seat object its item popups spawn at.
+inline constexpr std::string_view kSeatPopupImageA = "PopupA";
+inline constexpr std::string_view kSeatPopupImageB = "PopupB";
+inline constexpr std::string_view kRevealNoSeat = "reveal: an entry without a seat";
+inline constexpr std::string_view kRevealNoBadgeText = "reveal: the target badge has no value text";
+inline constexpr std::string_view kRevealEntries = "reveal: {}";
+inline constexpr std::string_view kRevealEntry = "reveal: seat {} value {} closeness {}";
+inline constexpr std::string_view kRevealNoMarker = "reveal: no marker for '{}' (seat {})";
+inline constexpr std::string_view kRevealNoSeatObject = "reveal: no seat object {}";
+inline constexpr std::string_view kRevealNoPopupImages = "reveal: seat {} lacks its popup images";
+inline constexpr std::string_view kRevealNoItem = "reveal: seat {} has no item, {} is used";
+
+// The cell board result's payload, and its board: the cell container under the board object, each cell with
+// its mark holder (one mark per seat, "1-2" for two seats) and its winning mark.
+inline constexpr std::string_view kCellMarksKey = "marks";
+inline constexpr std::string_view kCellHitsKey = "hits";
+inline constexpr std::string_view kCellFirstKey = "playerA";
+inline constexpr std::string_view kCellSecondKey = "playerB";
+inline constexpr std::string_view kCellModeKey = "mode";
+inline constexpr std::string_view kCellWinnerKey = "winner";
+inline constexpr std::string_view kCellContainer = "Cells";
+inline constexpr std::string_view kCellMarkHolder = "Marks";
+inline constexpr std::string_view kCellPairMark = "{}-{}";
+inline constexpr std::string_view kCellWinMark = "Win";
+inline constexpr std::string_view kCellNoPart = "cell result: no '{}'";
+inline constexpr std::string_view kCellNoMode = "cell result: empty mode";
+inline constexpr std::string_view kCellNoContainer = "cell result: the board has no cell container";
+inline constexpr std::string_view kCellBadMark = "cell result: a mark of seat {} on cell {} is skipped";
+inline constexpr std::string_view kCellOffBoard = "cell result: cell {} is off the board";
+inline constexpr std::string_view kCellMissing = "cell result: no cell {}";
+inline constexpr std::string_view kCellNoMark = "cell result: cell {} has no mark '{}'";
+inline constexpr std::string_view kCellBadWinner = "cell result: winning cell {}";
+inline constexpr std::string_view kCellWinner = "cell result: cell {} wins";
+
+inline constexpr std::string_view kHighlightNoSeat = "highlight: no seat object {}";
+inline constexpr std::string_view kHighlightNoParts = "highlight: seat {} lacks its badge or ring";
+
+// The match summary on the result board: a picture and a name label per rank, the summary part shown and the
+// waiting part hidden, and the statistic labels (kNamedLabelPrefix + name) under the label container.
+inline constexpr std::string_view kSummaryRankPicture = "Rank{}Picture";
+inline constexpr std::string_view kSummaryRankName = "Rank{}Name";
+inline constexpr std::string_view kSummaryShown = "Summary";
+inline constexpr std::string_view kSummaryHidden = "Waiting";
+inline constexpr std::string_view kSummaryNoName = "Player";
+inline constexpr std::string_view kSummaryInitial = "0";
+// The mode whose lower ranks get no reward choice, and the kind toggle's two items.
+inline constexpr std::string_view kSummaryPlainMode = "practice";
+inline constexpr std::string_view kSummaryItemFirst = "kind-a";
+inline constexpr std::string_view kSummaryItemSecond = "kind-b";
+inline constexpr std::string_view kStatName = "name";
+inline constexpr std::string_view kStatNames[9] = {"score", "answers", "correct", "wrong", "fastest",
+                                                   "streak", "helpers", "bonus", "ratio"};
+inline constexpr std::string_view kSummaryUnreadable = "summary: the record does not read: {}";
+inline constexpr std::string_view kSummaryNoOrder = "summary: no finishing order or no players";
+inline constexpr std::string_view kSummaryNoLocal = "summary: no player entry for the local seat {}";
+inline constexpr std::string_view kSummaryNoRank = "summary: no player entry for rank {} (seat {})";
+inline constexpr std::string_view kSummaryNoPicture = "summary: no picture for rank {}";
+inline constexpr std::string_view kSummaryNoItems = "summary: the player entry has no item rows";
+inline constexpr std::string_view kSummaryNoSession = "summary: no session store";
+inline constexpr std::string_view kSummaryStats = "summary: {} score {} answers {} correct {} ratio {}";
+inline constexpr std::string_view kSummaryNoStats = "summary: the player entry has no statistics";
+inline constexpr std::string_view kSummaryFailed = "summary: {}";
+
 }  // namespace mossgrove::online_texts

@@ -174,6 +174,14 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("lineScroll", &C::lineScroll)
         .Field("feedList", &C::feedList);
     ReflectMatchScreens(type);
+    // Round sequences
+    type.Field("revealHideA", &C::revealHideA)
+        .Field("revealHideB", &C::revealHideB)
+        .Field("targetBadge", &C::targetBadge)
+        .Field("summaryAvatar", &C::summaryAvatar)
+        .Field("summaryButton", &C::summaryButton)
+        .Field("summaryPicture", &C::summaryPicture)
+        .Field("summaryBonusMark", &C::summaryBonusMark);
 }
 
 void OnlineGameController::Start() { Initialize(); }

@@ -68,6 +68,7 @@ class SocketManager;
 class TimedToggle;
 class UiEffects;
 class UiJsonBinder;
+struct MatchSummaryRecord;
 struct SessionRecord;
 struct UserDataRecord;
 
@@ -491,8 +492,6 @@ public:
     MatchSequence CreateTextRoutine(std::string_view text);
     MatchSequence CreateListRoutine() { return RoomPanelEntrySequence(); }
     MatchSequence CreateOwnerRoutine() { return PanelSwitchSequence(); }
-    // The routine the result panel starts as it pops in (the seat highlights).
-    engine::Routine CreateResultRoutine();
 
     // ---- Socket events (OnlineGameControllerSocketEvents.cpp) ----
 
@@ -691,8 +690,6 @@ public:
 
     // ---- Stand-ins until the sequences land (OnlineGameControllerStandIns.cpp) ----
     engine::Routine CreateTimedRoutine(engine::Json payload);
-    // The match summary that the router's record command starts (the round sequences complete it).
-    engine::Routine CreateMatchSummaryRoutine(engine::Json payload);
     // ---- Match screens (OnlineGameControllerMatchScreens.cpp) ----
     // The scene objects the match screens read or switch: the answer area and its typed-input group, the
     // board whose choices group holds one child per choice, the percentage panel (one bar and value per
@@ -710,9 +707,40 @@ public:
 
     // ---- Round sequences (OnlineGameControllerRoundSequences.cpp) ----
 
+    // What the score reveal hides as it starts (also the cell board result's held object), and the badge
+    // that shows the target.
+    engine::Ref<engine::GameObject> revealHideA;
+    engine::Ref<engine::GameObject> revealHideB;
+    engine::Ref<engine::GameObject> targetBadge;
+    // The match summary's parts beside the result board's ranks: the local avatar, the button that opens
+    // the extra part's player, the extra part's picture and the mark shown for a ratio above 1.
+    engine::Ref<RemoteImageView> summaryAvatar;
+    engine::Ref<engine::Button> summaryButton;
+    engine::Ref<engine::Image> summaryPicture;
+    engine::Ref<engine::GameObject> summaryBonusMark;
+
+    // The round and match result sequences, built and not started. A payload part they need that is missing
+    // is one error line and ends them; a missing view part one warning and that item is skipped. An absent
+    // seat (-1) never matches a seat. Disposed mid-way, a sequence completes the tweens it started and stops
+    // the routine it waits for.
+    // Two answers scored against the payload's target, earliest answer first (equal times keep their order),
+    // markers for the exact ones, then the score panels (flag set) or the round's reveal.
+    MatchSequence ScoreRevealSequence(engine::Json payload);
+    // The same with three answers; without the flag it ends with the first two seats' item popups.
+    MatchSequence ScoreRevealSequence3(engine::Json payload);
+    // The players' marks on the cell board, the local player's cue and the winning cell, then the reveal.
+    MatchSequence CellBoardResultSequence(engine::Json payload);
+    // Each seat's badge scales in and its ring expands away, seats by variant.
+    MatchSequence SeatHighlightSequence();
+    // The result board's ranks (at most three), the local player's experience and reward choice, then the
+    // statistic labels counting up.
+    MatchSequence MatchSummarySequence(MatchSummaryRecord record);
     engine::Routine CreateScoreRevealRoutine(engine::Json payload);
     engine::Routine CreateScoreRevealRoutine3(engine::Json payload);
     engine::Routine CreateCellResultRoutine(engine::Json payload);
+    engine::Routine CreateResultRoutine();
+    // Reads the payload as a MatchSummaryRecord; one that does not read is one error line and no summary.
+    engine::Routine CreateMatchSummaryRoutine(engine::Json payload);
 
     // ---- Count-up (OnlineGameControllerCountUp.cpp) ----
 

@@ -39,6 +39,7 @@ using engine::Log;
 using engine::Ref;
 using engine::Vector3;
 using sequence_support::Build;
+using sequence_support::Moving;
 using sequence_support::IsLocalSeat;
 using sequence_support::ReadEntry;
 using sequence_support::Self;
@@ -76,24 +77,6 @@ constexpr int kFlipEndCue = 6;
 constexpr int kPopCue = 5;
 
 std::string Number(int value) { return std::to_string(value); }
-
-// What a board sequence has set moving, so that disposing it mid-way leaves nothing running: every tween of
-// the tracked objects is completed (its end steps run, so the board keeps a whole state). A sequence that
-// reaches its end marks itself finished and leaves its last tweens running.
-struct Moving {
-    std::vector<Ref<engine::Object>> objects;
-    bool finished = false;
-
-    void Track(engine::Object* object) {
-        if (object) objects.emplace_back(object);
-    }
-    void Settle() {
-        if (finished) return;
-        finished = true;
-        for (const Ref<engine::Object>& object : objects)
-            if (object) engine::DOTween::Kill(object.Get(), true);
-    }
-};
 
 struct Board {
     UiEffects* effects = nullptr;

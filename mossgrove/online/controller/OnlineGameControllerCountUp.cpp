@@ -70,13 +70,12 @@ void OnlineGameController::AppendCountUpStep(engine::Sequence& sequence, std::st
                 if (shown) shown->SetText(Written(current, decimals));
             },
             static_cast<float>(number->value), duration);
-        // The label ends showing the text as the server wrote it, suffix and all.
-        count.SetTarget(label).OnComplete([shown, finalText] { ShowCountUpFallback(shown.Get(), finalText); });
+        count.SetTarget(label);
         sequence.Append(count);
         running += duration;
-    } else {
-        sequence.AppendCallback([shown, finalText] { ShowCountUpFallback(shown.Get(), finalText); });
     }
+    // A count-up ends showing the text as the server wrote it, suffix and all; any other text is just written.
+    sequence.AppendCallback([shown, finalText] { ShowCountUpFallback(shown.Get(), finalText); });
     if (interval > 0) sequence.AppendInterval(interval);
     total += running;
 }

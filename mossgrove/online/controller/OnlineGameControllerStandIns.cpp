@@ -1,4 +1,4 @@
-// Least forms of the round, board and result sequences: each factory returns a sequence that ends at once.
+// The least form of the room's timed sequence: its factory returns a sequence that ends at once.
 #include <string>
 #include <string_view>
 
@@ -11,13 +11,6 @@ namespace mossgrove {
 using engine::Json;
 using engine::Routine;
 
-// SeatHighlightSequence completes it.
-Routine OnlineGameController::CreateResultRoutine() { co_return; }
-
-Routine OnlineGameController::CreateScoreRevealRoutine(Json) { co_return; }
-Routine OnlineGameController::CreateScoreRevealRoutine3(Json) { co_return; }
-Routine OnlineGameController::CreateCellResultRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateTimedRoutine(Json) { co_return; }
-Routine OnlineGameController::CreateMatchSummaryRoutine(Json) { co_return; }
 
 }  // namespace mossgrove

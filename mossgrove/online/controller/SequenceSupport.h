@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/SessionDataStore.h"
 #include "core/TextFormat.h"
@@ -11,6 +12,9 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Log.h"
+#include "engine/tween/DOTween.h"
+#include "engine/object/Behaviour.h"
+#include "engine/routine/Routine.h"
 #include "online/ResultPlayerEntry.h"
 #include "online/controller/MatchSequences.h"
 #include "online/controller/OnlineGameController.h"
@@ -26,6 +30,31 @@ MatchSequence Build(Body body, Args&&... args) {
     sequence.Bind(body(sequence.steps(), std::forward<Args>(args)...));
     return sequence;
 }
+
+// What a sequence has set moving, so that disposing it mid-way leaves nothing behind: every tween of the
+// tracked objects is completed (its end steps run, so the board keeps a whole state) and every tracked
+// routine stopped. A sequence that reaches its end marks itself finished and leaves its last tweens running.
+struct Moving {
+    std::vector<engine::Ref<engine::Object>> objects;
+    std::vector<std::pair<engine::Ref<engine::MonoBehaviour>, engine::Coroutine>> routines;
+    bool finished = false;
+
+    void Track(engine::Object* object) {
+        if (object) objects.emplace_back(object);
+    }
+    engine::Coroutine Track(engine::MonoBehaviour& host, engine::Coroutine routine) {
+        routines.emplace_back(&host, routine);
+        return routine;
+    }
+    void Settle() {
+        if (finished) return;
+        finished = true;
+        for (auto& [host, routine] : routines)
+            if (host) host->StopCoroutine(routine);
+        for (const engine::Ref<engine::Object>& object : objects)
+            if (object) engine::DOTween::Kill(object.Get(), true);
+    }
+};
 
 // The local player's seat from the session record; none without one. Seats start at 1, so an absent seat
 // (-1 or 0) never matches it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AssetRegistry.h"
 #include "core/AudioManager.h"
 #include "core/SessionDataStore.h"
 #include "core/TextFormat.h"
@@ -24,7 +25,7 @@
 #include "online/controller/MatchCallbacks.h"
 #include "online/controller/MatchSequences.h"
 #include "online/controller/OnlineGameController.h"
-#include "support/EntrySceneFixture.h"
+#include "online/controller/SequenceSceneTest.h"
 #include "ui/effects/UiEffects.h"
 
 using namespace engine;
@@ -33,23 +34,15 @@ namespace texts = mossgrove::online_texts;
 
 namespace {
 
-constexpr int kLocalSeat = 1;
-
 std::string Key(std::string_view key) { return std::string(key); }
 
 Json Entry(int seat, std::string colour = "moss") {
     return Json{{"seat", seat}, {"colour", colour}, {"name", "P" + std::to_string(seat)}};
 }
 
-class ControllerBoardSequences : public testing_support::EntrySceneFixture {
+class ControllerBoardSequences : public testing_support::SequenceSceneTest {
 protected:
     ControllerBoardSequences() {
-        controller = FindObjectOfType<OnlineGameController>();
-        effects = UiEffects::Instance();
-        catalog = ThemeCatalog::Instance();
-        SessionDataStore::Instance()->localSeat = kLocalSeat;
-        if (controller && controller->playerSlots && !controller->Feedback())
-            controller->playerSlots->gameObject()->AddComponent<FeedbackPresenter>()->slots = controller->playerSlots;
         AudioPlayLog::Clear();
         log.Clear();
     }
@@ -81,22 +74,7 @@ protected:
                     {Key(texts::kMoveCellKey), cell}};
     }
 
-    MatchSequence Run(MatchSequence sequence) {
-        sequence.Start(*controller);
-        return sequence;
-    }
 
-    // The score changes the players board was asked to show, in order.
-    std::vector<std::string> Scores() const {
-        std::vector<std::string> scores;
-        const std::string prefix = "score change ";
-        for (const LogEntry& entry : log.Entries())
-            if (entry.text.find(prefix) != std::string::npos) scores.push_back(entry.text.substr(entry.text.find(prefix)));
-        return scores;
-    }
-    static std::string Score(int value, int seat) {
-        return FormatText(match_texts::kScoreChange, {std::to_string(value), std::to_string(seat)});
-    }
     // The cues played, in order: each cue has a source of its own on the sound manager.
     static std::vector<int> Cues() {
         std::vector<int> cues;
@@ -112,9 +90,6 @@ protected:
         return std::find(cues.begin(), cues.end(), cue) != cues.end();
     }
 
-    OnlineGameController* controller = nullptr;
-    UiEffects* effects = nullptr;
-    ThemeCatalog* catalog = nullptr;
 };
 
 TEST_F(ControllerBoardSequences, AClaimRecordsTheOwnerAndScoresTheSeatAfterTheSlide) {
@@ -209,6 +184,10 @@ TEST_F(ControllerBoardSequences, AFlipReskinsTheVictimsPiecesAsTheAttackers) {
     runtime->RunFor(0.85);
     const Color mark = flipped->transform()->Find(texts::kPieceMarkChild)->gameObject()->GetComponent<Image>()->color();
     EXPECT_EQ(mark, ThemeCatalog::GetTertiaryColorByName(OnlineGameController::KindColourName(3)));
+    // The attacker's skin (none given: number 0) in seat 3's sequence of the shipped registry.
+    Sprite* skin = AssetRegistry::FindSprite(FormatText(texts::kPieceSkinKey, {"3"}), 0);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(flipped->GetComponent<Image>()->sprite(), skin);
     runtime->RunFor(0.9);
     EXPECT_FLOAT_EQ(flipped->GetComponent<CanvasGroup>()->alpha(), 1.0f);
     EXPECT_EQ(Scores(), (std::vector<std::string>{Score(300, 3), Score(-300, kLocalSeat)}));
