@@ -11,7 +11,7 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/PlayerSlotView.h"
 #include "online/CommandRouter.h"
-#include "online/RoomPanelController.h"
+#include "online/room/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "screens/FeedListPanel.h"
 #include "screens/RandomPhrasePicker.h"

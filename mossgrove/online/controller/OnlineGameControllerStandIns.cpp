@@ -27,6 +27,5 @@ Routine OnlineGameController::CreateScoredClaimRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateCellResultRoutine(Json) { co_return; }
 Routine OnlineGameController::CreateCaptureRoutine(Json, std::string) { co_return; }
 Routine OnlineGameController::CreateExchangeRoutine(Json) { co_return; }
-Routine OnlineGameController::CreateTimedRoutine(Json) { co_return; }
 
 }  // namespace mossgrove

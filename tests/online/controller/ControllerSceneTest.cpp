@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/object/Object.h"
 #include "online/CommandRouter.h"
-#include "online/RoomPanelController.h"
+#include "online/room/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "match/PlayerSlotView.h"
