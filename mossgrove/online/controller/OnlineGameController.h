@@ -273,8 +273,8 @@ public:
     // (nothing when it holds none).
     void ApplySessionRecord(int start);
     // Queued by ApplySessionRecord; a start other than 0 rebuilds the room view. With a rebuild, the room panel's dialogs
-    // go and each entry gets its row; every entry fills the players board's panel of its seat; then the room
-    // panel entry (rebuild) or the waiting panel's announce starts, and the header picture hides.
+    // go and each entry gets its row; every entry fills the players board's panel of its seat; then the waiting
+    // panel's announce (rebuild) or the room panel entry starts, and the header picture hides.
     void ContinueSessionRecord(int start);
 
     // ---- Commands (OnlineGameControllerCommands.cpp) ----

@@ -139,10 +139,12 @@ void OnlineGameController::ContinueSessionRecord(int start) {
         for (const engine::Ref<RecordDetailsPanel>& details : playerSlots->rows)
             if (details) FillDetailsPanel(*this, *details, entry, store);
     }
+    // A rebuilt room waits in the waiting panel for the others; the server's reply to the player's own request
+    // (no rebuild) enters the room panel, which the request checks for.
     if (rebuild) {
-        CreateListRoutine().Start(*this);
-    } else {
         CreateOwnerRoutine().Start(*this);
+    } else {
+        CreateListRoutine().Start(*this);
         engine::Log::Info(texts::kSessionSecondSequence, this);
     }
     engine::Transform* header = roomPanel ? roomPanel->transform()->Find(texts::kRoomHeaderChild) : nullptr;
