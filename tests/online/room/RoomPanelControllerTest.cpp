@@ -343,4 +343,34 @@ TEST_F(RoomPanelInScene, TheSessionContinuationRebuildsTheRoomOrAnnouncesThePlay
     EXPECT_EQ(Received(std::string(texts::kEvtPlayerAnnounce)).size(), 1u);
 }
 
+TEST_F(RoomPanelInScene, TheTimedSequenceEventsStartTheRequestAndTheSearchTimeOut) {
+    ASSERT_NE(controller, nullptr);
+    ConnectSocket();
+    controller->RegisterSocketEvents();
+    const std::string request(texts::kEvtRequest);
+    auto emit = [&](std::string_view event) {
+        peer->Post("/emit", {{"event", std::string(event)}, {"args", PeerJson::array({PeerJson{{"probe", 1}}})}});
+    };
+    // The first two start the emit-and-wait request; a second while it waits sends nothing more.
+    emit(texts::kEvtTimedSequenceA);
+    ASSERT_TRUE(WaitReceived(request, 1));
+    EXPECT_TRUE(controller->boardEffectRunning);
+    EXPECT_TRUE(controller->requestBusy);
+    emit(texts::kEvtTimedSequenceB);
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains(FormatText(texts::kEventApplied, {texts::kEvtTimedSequenceB, ""})); }));
+    EXPECT_EQ(Received(request).size(), 1u);
+
+    // The third keeps the search time-out as the pending routine: a cancel stops it before it fires.
+    emit(texts::kEvtTimedSequenceC);
+    ASSERT_TRUE(PumpUntil([&] { return controller->pendingRoutine.IsRunning(); }));
+    controller->CancelPendingRoutine();
+    runtime->RunFor(controller->searchTimeout + 1.0);
+    EXPECT_FALSE(log.Contains(texts::kSearchTimedOut));
+    emit(texts::kEvtTimedSequenceC);
+    ASSERT_TRUE(PumpUntil([&] { return controller->pendingRoutine.IsRunning(); }));
+    runtime->RunFor(controller->searchTimeout + 1.0);
+    EXPECT_TRUE(WaitReceived(std::string(texts::kEvtCancelSearch), 1));
+    EXPECT_TRUE(log.Contains(texts::kSearchTimedOut));
+}
+
 }  // namespace
