@@ -1,5 +1,6 @@
 #include "online/room/RoomPanelController.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/TextFormat.h"
@@ -35,10 +36,12 @@ void DialogRequest::BuildPictureAddress() {
 std::string MemberIdText(const engine::Json& id) {
     if (id.is_string()) return id.get<std::string>();
     if (id.is_number_integer()) return engine::Dump(id);
+    // A float only when it is a whole number a 64-bit integer holds exactly (no out-of-range cast).
+    constexpr double kExactLimit = 9007199254740992.0;  // 2^53
     if (id.is_number_float()) {
         const double value = id.get<double>();
-        const auto whole = static_cast<long long>(value);
-        if (static_cast<double>(whole) == value) return std::to_string(whole);
+        if (std::abs(value) <= kExactLimit && std::floor(value) == value)
+            return std::to_string(static_cast<long long>(value));
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTexts.h"
 #include "core/PlayerStore.h"
 #include "core/SessionDataStore.h"
 #include "core/TextFormat.h"
@@ -371,6 +372,38 @@ TEST_F(RoomPanelInScene, TheTimedSequenceEventsStartTheRequestAndTheSearchTimeOu
     runtime->RunFor(controller->searchTimeout + 1.0);
     EXPECT_TRUE(WaitReceived(std::string(texts::kEvtCancelSearch), 1));
     EXPECT_TRUE(log.Contains(texts::kSearchTimedOut));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoomRecords, AMemberIdReadsAsTextFromATextOrAWholeNumberOnly) {
+    struct Case {
+        Json id;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{{Json("m7"), "m7"},
+                                           {Json(42), "42"},
+                                           {Json(-3), "-3"},
+                                           {Json(8.0), "8"},
+                                           {Json(8.5), ""},
+                                           {Json(1e300), ""},
+                                           {Json(true), ""},
+                                           {Json(), ""},
+                                           {Json::object(), ""}}) {
+        EXPECT_EQ(MemberIdText(c.id), c.text) << c.id.dump();
+    }
+}
+
+TEST(RoomRecords, APictureAddressEscapesThePictureAndStaysEmptyWithoutOne) {
+    DialogRequest request("Ada", 1, "a b&c.png", false, 2);
+    request.BuildPictureAddress();
+    EXPECT_EQ(request.pictureAddress, std::string(texts::kDialogPictureAddressPrefix) + "a+b%26c.png");
+    request.picture.clear();
+    request.BuildPictureAddress();
+    EXPECT_TRUE(request.pictureAddress.empty());
+    EXPECT_EQ(DialogRequest().picture, core_texts::kDefaultPictureRef);
 }
 
 }  // namespace
