@@ -4,6 +4,7 @@
 
 #include "online/controller/ControllerTexts.h"
 #include "online/controller/EventTexts.h"
+#include "online/room/RoomPanelTexts.h"
 #include "online/router/RouterTexts.h"
 
 namespace mossgrove::online_texts {

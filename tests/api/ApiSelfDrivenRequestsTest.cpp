@@ -10,8 +10,10 @@
 #include "api/ApiTexts.h"
 #include "core/PlayerStore.h"
 #include "core/SessionDataStore.h"
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/ApiPeerTest.h"
 
@@ -89,7 +91,6 @@ protected:
     SelfDrivenRequests() {
         store = GameObject::Create("session")->AddComponent<SessionDataStore>();
         controller = GameObject::Create("controller")->AddComponent<OnlineGameController>();
-        controller->fillFromSession = [this](OnlineGameController&, int start) { fills.push_back(start); };
         PlayerStore::WriteStoredToken(PlayerStore::Token::Access, kAccess);
         PlayerStore::WriteStoredToken(PlayerStore::Token::Refresh, kRefresh);
         PlayerPrefs::Save();
@@ -110,7 +111,15 @@ protected:
 
     SessionDataStore* store = nullptr;
     OnlineGameController* controller = nullptr;
-    std::vector<int> fills;
+    // The start of each session record continuation that ran, in order.
+    std::vector<int> Fills() {
+        std::vector<int> starts;
+        const std::string prefix = FormatText(mossgrove::online_texts::kSessionContinuing, {""});
+        for (const LogEntry& entry : log.Entries())
+            if (const auto at = entry.text.find(prefix); at != std::string::npos)
+                starts.push_back(std::stoi(entry.text.substr(at + prefix.size())));
+        return starts;
+    }
 };
 
 TEST_F(SelfDrivenRequests, EachSendsWithTheStoredTokenAndHandsOverItsReply) {
@@ -158,7 +167,7 @@ TEST_F(SelfDrivenRequests, TheRepliesAreReadAsEachCallerNeedsThem) {
     ASSERT_EQ(store->entries.size(), 1u);
     EXPECT_EQ(store->entries[0].id, "s1");
     Step();
-    EXPECT_EQ(fills, (std::vector<int>{1}));
+    EXPECT_EQ(Fills(), (std::vector<int>{1}));
 }
 
 TEST_F(SelfDrivenRequests, AnUnreadableOrFailedReplyEndsInOneErrorCallback) {
@@ -184,7 +193,7 @@ TEST_F(SelfDrivenRequests, AnUnreadableOrFailedReplyEndsInOneErrorCallback) {
         EXPECT_EQ(Received(UrlPath(routine.path)).size(), 1u);
     }
     Step();
-    EXPECT_TRUE(fills.empty());
+    EXPECT_TRUE(Fills().empty());
 }
 
 TEST_F(SelfDrivenRequests, A401RefreshesTheTokenAndSendsOnceMoreWithTheNewOne) {

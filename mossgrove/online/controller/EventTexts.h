@@ -104,13 +104,14 @@ inline constexpr std::string_view kEventNotInteger = "event '{}': the payload is
 
 // ---- Event rows ----
 
-// The room panel's state: three texts and two whole numbers (absent numbers read as 0).
-inline constexpr std::string_view kPanelStateTitle = "title";
-inline constexpr std::string_view kPanelStateSubtitle = "subtitle";
-inline constexpr std::string_view kPanelStateFirst = "first";
-inline constexpr std::string_view kPanelStateCaption = "caption";
-inline constexpr std::string_view kPanelStateSecond = "second";
-inline constexpr std::string_view kPanelTextKey = "text";
+// A member who joined the room (its id, name, two display numbers and picture; absent numbers read as 0)
+// and a member who left (its id): the room panel opens and closes that member's dialog.
+inline constexpr std::string_view kMemberJoinedId = "memberId";
+inline constexpr std::string_view kMemberJoinedName = "name";
+inline constexpr std::string_view kMemberJoinedFirst = "first";
+inline constexpr std::string_view kMemberJoinedPicture = "picture";
+inline constexpr std::string_view kMemberJoinedSecond = "second";
+inline constexpr std::string_view kMemberLeftId = "memberId";
 inline constexpr std::string_view kContinuationEmpty = "the server's continuation has no text";
 inline constexpr std::string_view kContinuationStarted = "continuing the session with the server's text";
 inline constexpr std::string_view kContinuationNoService = "no web service to continue the session with";

@@ -69,6 +69,7 @@ class TimedToggle;
 class UiEffects;
 class UiJsonBinder;
 struct MatchSummaryRecord;
+struct RoomRecord;
 struct SessionRecord;
 struct UserDataRecord;
 
@@ -306,8 +307,10 @@ public:
     // Stops a running search or wait, then queues the filling of the panels from the session store's entries
     // (nothing when it holds none).
     void ApplySessionRecord(int start);
-    // Fills the panels from the session entries, from `start`; queued by ApplySessionRecord.
-    std::function<void(OnlineGameController&, int)> fillFromSession;
+    // Queued by ApplySessionRecord; a start other than 0 rebuilds the room view. With a rebuild, the room panel's dialogs
+    // go and each entry gets its row; every entry fills the players board's panel of its seat; then the waiting
+    // panel's announce (rebuild) or the room panel entry starts, and the header picture hides.
+    void ContinueSessionRecord(int start);
 
     // ---- Commands (OnlineGameControllerCommands.cpp) ----
 
@@ -330,8 +333,13 @@ public:
     // The listing's rooms by id, and the id the player picked last.
     std::map<std::string, ListingRecord, std::less<>> recordMap;
     std::string selectedRecordId;
-    // Refreshes the room panel for that room. For now it only logs the room's id; the room panel controller
-    // completes it.
+    // The room panel's refreshes: each clears the room rows and the dialogs, applies the room's toggle states,
+    // shows the variant's owner area, tool panels, controls and dialogs, sets the owner switch (on only for the
+    // owner) and ends on the lobby panel. ShowRoomPanel shows a room card of the listing (the room id the
+    // panel sends) and clears its option flag.
+    void ShowRoomPanelAsOwner(const RoomRecord& room);
+    void ShowRoomPanelAsMember(const RoomRecord& room);
+    void ShowRoomPanelAsGuest(const RoomRecord& room);
     void ShowRoomPanel(const ListingRecord& record);
 
     // Seat number (1 to 3) to that seat's object, shared by every controller: filled by the result screens and
@@ -688,8 +696,6 @@ public:
     // session record is applied from the first entry.
     void StartSocketContinuation(std::string text);
 
-    // ---- Stand-ins until the sequences land (OnlineGameControllerStandIns.cpp) ----
-    engine::Routine CreateTimedRoutine(engine::Json payload);
     // ---- Match screens (OnlineGameControllerMatchScreens.cpp) ----
     // The scene objects the match screens read or switch: the answer area and its typed-input group, the
     // board whose choices group holds one child per choice, the percentage panel (one bar and value per

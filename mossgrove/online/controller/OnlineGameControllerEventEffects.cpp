@@ -27,7 +27,7 @@
 #include "online/router/CommandRouter.h"
 #include "online/ListingRecord.h"
 #include "online/OnlineTexts.h"
-#include "online/RoomPanelController.h"
+#include "online/room/RoomPanelController.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/RecordCache.h"
 #include "screens/FeedListPanel.h"
@@ -62,19 +62,6 @@ struct SearchStatusRecord {
     bool found = false;
 };
 TERN_RECORD(SearchStatusRecord, roomId, found);
-
-struct RoomMemberRecord {
-    std::string type;
-    std::string id;
-};
-TERN_RECORD(RoomMemberRecord, type, id);
-
-struct RoomJoinRecord {
-    std::string roomId;
-    std::string ownerId;
-    std::vector<RoomMemberRecord> members;
-};
-TERN_RECORD(RoomJoinRecord, roomId, ownerId, members);
 
 struct BroadcastRecord {
     std::string id;
@@ -152,6 +139,15 @@ void ShowHostLabel(OnlineGameController& self, std::string_view ownerId, std::st
     engine::TextMeshProUGUI* label = TextAt(self.roomPanel.Get(), texts::kHostLabelPath);
     if (!label) return Log::Warning(texts::kNoHostLabel, &self);
     label->SetText(std::string(text));
+}
+
+// The owner's area and switch follow whether the local player is the room's owner now.
+void ShowRoomOwner(RoomPanelController& panel, std::string_view ownerId) {
+    panel.isOwner = ownerId == LocalNumber();
+    if (panel.isOwner)
+        panel.ShowOwnerArea();
+    else
+        panel.HideOwnerArea();
 }
 
 RoomPanelController* RoomPanel(OnlineGameController& self) {
@@ -338,11 +334,17 @@ void OnlineGameController::ApplyRoomRecord(const Json& payload) {
 }
 
 void OnlineGameController::ApplyRoomUpdate(const Json& payload) {
+    const auto room = Convert<RoomRecord>(*this, texts::kEvtRoomUpdate, payload);
+    if (!room) return;
     RoomPanelController* panel = RoomPanel(*this);
     if (!panel) return;
     panel->ClearRoomRows();
-    panel->ShowRoom(payload);
-    panel->memberControls = false;
+    // The earlier dialogs go first: the record's owner and members get theirs again.
+    panel->ClearDialogs();
+    panel->ApplyToggleStates(room->toggles);
+    panel->UpdateOwnerButton(*room);
+    panel->ShowRoom(*room);
+    panel->optionFlag = false;
 }
 
 void OnlineGameController::ApplyRoomHostChange(const Json& payload) {
@@ -350,7 +352,7 @@ void OnlineGameController::ApplyRoomHostChange(const Json& payload) {
     Log::Info(FormatText(texts::kRoomOwner, {owner}), this);
     RoomPanelController* panel = RoomPanel(*this);
     if (!panel) return;
-    panel->ShowOwner(owner, false);
+    ShowRoomOwner(*panel, owner);
     ShowHostLabel(*this, owner, texts::kHostLabelOwner);
 }
 
@@ -361,34 +363,29 @@ void OnlineGameController::ApplyRoomMembers(const Json& payload) {
     if (!panel) return;
     const auto members = payload.find(texts::kRoomMembersKey);
     if (members == payload.end() || !members->is_array()) Log::Warning(texts::kRoomNoMembers, this);
-    else if (members->size() == 2) panel->twoMemberLayout = true;
-    panel->ShowOwner(owner, true);
+    else if (members->size() == 2) panel->EnableOwnerButton();
+    ShowRoomOwner(*panel, owner);
+    panel->ShowMemberControls();
     ShowHostLabel(*this, owner, texts::kHostLabelMembers);
 }
 
 void OnlineGameController::ApplyRoomJoin(const Json& payload) {
-    const auto record = Convert<RoomJoinRecord>(*this, texts::kEvtRoomJoin, payload);
-    if (!record) return;
-    RoomPanelController* panel = RoomPanel(*this);
-    if (!panel) return;
+    const auto room = Convert<RoomRecord>(*this, texts::kEvtRoomJoin, payload);
+    if (!room) return;
+    if (!RoomPanel(*this)) return;
     const std::string local = LocalNumber();
-    if (record->ownerId == local) {
-        panel->owned = true;
-        panel->ClearRoomRows();
-        panel->ShowRoom(payload);
-        GoToLobbyPanel();
+    if (room->ownerId == local) {
+        ShowRoomPanelAsOwner(*room);
     } else {
-        panel->ClearRoomRows();
-        const bool member = std::ranges::any_of(record->members, [&local](const RoomMemberRecord& entry) {
-            return entry.type == texts::kRoomMemberType && entry.id == local;
+        const bool member = std::ranges::any_of(room->members, [&local](const RoomMember& entry) {
+            return entry.status == texts::kRoomMemberType && MemberIdText(entry.id) == local;
         });
-        panel->ShowRoom(payload);
-        panel->memberControls = member;
-        panel->ShowOwner({}, false);
-        GoToLobbyPanel();
-        panel->owned = false;
+        if (member)
+            ShowRoomPanelAsMember(*room);
+        else
+            ShowRoomPanelAsGuest(*room);
     }
-    currentRoomId = record->roomId;
+    currentRoomId = room->roomId;
 }
 
 void OnlineGameController::ApplyCellReveal(const Json& payload) {

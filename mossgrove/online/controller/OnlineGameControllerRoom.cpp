@@ -15,6 +15,7 @@
 #include "match/RoundStateView.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
+#include "online/room/RoomPanelController.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/effects/UiJsonBinder.h"
 #include "ui/room/LayoutSnapshot.h"
@@ -100,8 +101,78 @@ void DestroyChildren(engine::Transform* parent) {
 
 }  // namespace
 
+// ---- Room panel refreshes ----
+
+namespace {
+
+// The steps every refresh begins with; null (one error) without a room panel.
+RoomPanelController* BeginRoomRefresh(OnlineGameController& self, const engine::Json& toggles) {
+    RoomPanelController* panel = self.RoomView();
+    if (!panel) {
+        engine::Log::Error(texts::kNoRoomPanel, &self);
+        return nullptr;
+    }
+    panel->ClearRoomRows();
+    panel->ClearDialogs();
+    panel->ApplyToggleStates(toggles);
+    return panel;
+}
+
+// The steps of an outsider's view: no owner area, the second tool panel and the outsider controls.
+void ShowAsOutsider(RoomPanelController& panel) {
+    panel.HideOwnerArea();
+    panel.ShowSecondToolPanel();
+    panel.ShowOutsiderControls();
+}
+
+void EndRoomRefresh(OnlineGameController& self, RoomPanelController& panel, bool owner, bool tools) {
+    panel.SetThirdToolVisible(owner);
+    panel.SetSideAreaVisible(tools);
+    panel.isOwner = owner;
+    self.GoToLobbyPanel();
+}
+
+}  // namespace
+
+void OnlineGameController::ShowRoomPanelAsOwner(const RoomRecord& room) {
+    RoomPanelController* panel = BeginRoomRefresh(*this, room.toggles);
+    if (!panel) return;
+    panel->ShowOwnerArea();
+    panel->UpdateOwnerButton(room);
+    panel->ShowFirstToolPanel();
+    panel->ShowMemberControls();
+    panel->ShowRoom(room);
+    EndRoomRefresh(*this, *panel, true, true);
+}
+
+void OnlineGameController::ShowRoomPanelAsMember(const RoomRecord& room) {
+    RoomPanelController* panel = BeginRoomRefresh(*this, room.toggles);
+    if (!panel) return;
+    panel->HideOwnerArea();
+    panel->ShowFirstToolPanel();
+    panel->ShowMemberControls();
+    panel->ShowRoom(room);
+    EndRoomRefresh(*this, *panel, false, true);
+}
+
+void OnlineGameController::ShowRoomPanelAsGuest(const RoomRecord& room) {
+    RoomPanelController* panel = BeginRoomRefresh(*this, room.toggles);
+    if (!panel) return;
+    ShowAsOutsider(*panel);
+    panel->ShowRoom(room);
+    panel->ShowRoomRows(room.rows);
+    EndRoomRefresh(*this, *panel, false, false);
+}
+
 void OnlineGameController::ShowRoomPanel(const ListingRecord& record) {
     engine::Log::Info(FormatText(texts::kRoomPanelShown, {record.id}), this);
+    RoomPanelController* panel = BeginRoomRefresh(*this, engine::Json());
+    if (!panel) return;
+    panel->roomId = record.id;
+    panel->optionFlag = false;
+    ShowAsOutsider(*panel);
+    panel->ShowListedRoom(record);
+    EndRoomRefresh(*this, *panel, false, false);
 }
 
 void OnlineGameController::ResetRoom(bool playCue) {

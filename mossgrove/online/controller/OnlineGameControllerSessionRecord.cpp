@@ -9,6 +9,12 @@
 #include "engine/runtime/Log.h"
 #include "match/FeedbackPresenter.h"
 #include "match/PlayerSlotView.h"
+#include "match/RecordDetailsPanel.h"
+#include "online/room/RoomPanelController.h"
+#include "core/PlayerStore.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Image.h"
+#include "ui/images/RemoteImageCache.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 
@@ -73,8 +79,80 @@ void OnlineGameController::ApplySessionRecord(int start) {
     engine::Log::Info(FormatText(texts::kSessionEntries, {engine::Dump(wrapped, true)}), this);
     if (!any) return engine::Log::Warning(texts::kSessionEmpty, this);
     MainThreadDispatcher::Enqueue([self = engine::Ref<OnlineGameController>(this), start] {
-        if (self && self->fillFromSession) self->fillFromSession(*self, start);
+        if (self) self->ContinueSessionRecord(start);
     });
+}
+
+// ---- Session record continuation ----
+
+namespace {
+
+void DestroyChildren(engine::Transform* parent) {
+    if (!parent) return;
+    for (int i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
+}
+
+// The entry on one details panel of the players board: only the panel of the entry's seat takes it.
+void FillDetailsPanel(OnlineGameController& self, RecordDetailsPanel& panel, const SessionEntry& entry,
+                      SessionDataStore* store) {
+    if (store) store->entryIdText = entry.id;
+    if (panel.slotId == entry.seat) {
+        if (const std::optional<int> id = OnlineGameController::ReadCounterText(entry.id)) panel.recordId = *id;
+        if (entry.extra && !entry.extra->text.empty())
+            panel.StartCoroutine(RecordDetailsPanel::MessageRoutine(&panel, entry.extra->text));
+        panel.LoadImage(entry.pictureRef, entry.level, self.imageSource.Get(), entry.frameTier);
+        if (!entry.flag1) {
+            panel.FillFromJson(entry);
+            panel.FillTexts(entry);
+        }
+        if (entry.flag1 || entry.id == std::to_string(PlayerStore::playerId))
+            panel.HideParts();
+        else
+            panel.ShowParts();
+    }
+    engine::Log::Info(FormatText(texts::kSessionPanelFilled, {std::to_string(entry.seat), entry.id, panel.gameObject()->GetName()}),
+                      &self);
+}
+
+}  // namespace
+
+void OnlineGameController::ContinueSessionRecord(int start) {
+    engine::Log::Info(FormatText(texts::kSessionContinuing, {std::to_string(start)}), this);
+    const bool rebuild = start != 0;
+    RoomPanelController* panel = roomPanelController.Get();
+    if (rebuild && panel) {
+        for (const engine::Ref<engine::Transform>& parent : {panel->slotParent1, panel->slotParent2, panel->slotParent3})
+            DestroyChildren(parent.Get());
+        // The dialogs went with their parents: their slots are free again.
+        panel->ClearDialogs();
+    }
+    SessionDataStore* store = SessionDataStore::Instance();
+    const std::vector<SessionEntry> entries = store ? store->entries : std::vector<SessionEntry>();
+    int number = 0;
+    for (const SessionEntry& entry : entries) {
+        ++number;
+        if (rebuild) {
+            const ControllerRowRecord row{entry.id, entry.name, entry.pictureRef, entry.level, entry.frameTier};
+            AddRecordRow(&row, number);
+        }
+        if (!playerSlots) continue;
+        for (const engine::Ref<RecordDetailsPanel>& details : playerSlots->rows)
+            if (details) FillDetailsPanel(*this, *details, entry, store);
+    }
+    // A rebuilt room waits in the waiting panel for the others; the server's reply to the player's own request
+    // (no rebuild) enters the room panel, which the request checks for.
+    if (rebuild) {
+        CreateOwnerRoutine().Start(*this);
+    } else {
+        CreateListRoutine().Start(*this);
+        engine::Log::Info(texts::kSessionSecondSequence, this);
+    }
+    engine::Transform* header = roomPanel ? roomPanel->transform()->Find(texts::kRoomHeaderChild) : nullptr;
+    engine::Transform* picture = header ? header->Find(texts::kHeaderPictureChild) : nullptr;
+    if (picture && picture->GetComponent<engine::Image>())
+        picture->gameObject()->SetActive(false);
+    else
+        engine::Log::Error(texts::kHeaderPictureNoImage, this);
 }
 
 }  // namespace mossgrove

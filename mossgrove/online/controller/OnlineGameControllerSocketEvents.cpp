@@ -15,7 +15,7 @@
 #include "match/ModeSwitchView.h"
 #include "match/RoundStateView.h"
 #include "online/OnlineTexts.h"
-#include "online/RoomPanelController.h"
+#include "online/room/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/FeedListPanel.h"
@@ -173,13 +173,13 @@ void SessionEnded(Controller& self, const Json&) {
 constexpr std::array kEvents{
     Controller::SocketEvent{texts::kEvtRoomPanelState, Payload::Object, [](Controller& c, const Json& p) {
         if (!c.roomPanelController) return Log::Error(texts::kNoRoomPanel, &c);
-        c.roomPanelController->ApplyPanelState(
-            engine::GetString(p, texts::kPanelStateTitle), engine::GetString(p, texts::kPanelStateSubtitle),
-            engine::GetInt(p, texts::kPanelStateFirst), engine::GetString(p, texts::kPanelStateCaption),
-            engine::GetInt(p, texts::kPanelStateSecond)); }},
+        c.roomPanelController->OpenDialogFromEvent(
+            engine::GetString(p, texts::kMemberJoinedId), engine::GetString(p, texts::kMemberJoinedName),
+            engine::GetInt(p, texts::kMemberJoinedFirst), engine::GetString(p, texts::kMemberJoinedPicture),
+            engine::GetInt(p, texts::kMemberJoinedSecond)); }},
     Controller::SocketEvent{texts::kEvtRoomPanelText, Payload::Object, [](Controller& c, const Json& p) {
         if (!c.roomPanelController) return Log::Error(texts::kNoRoomPanel, &c);
-        c.roomPanelController->ApplyPanelText(engine::GetString(p, texts::kPanelTextKey)); }},
+        c.roomPanelController->CloseDialog(engine::GetString(p, texts::kMemberLeftId)); }},
     Controller::SocketEvent{texts::kEvtServerContinuation, Payload::Text, &ServerContinuation},
     Controller::SocketEvent{texts::kEvtHideKeyedMarker, Payload::Text, &HideKeyedMarker},
     Controller::SocketEvent{texts::kEvtListSequenceStart, Payload::Ignored, [](Controller& c, const Json&) {
@@ -240,8 +240,9 @@ constexpr std::array kEvents{
         c.ApplyMatchResult(p); }},
     Controller::SocketEvent{texts::kEvtCellResult, Payload::Object, [](Controller& c, const Json& p) {
         StartBoardSequence(c, c.CreateCellResultRoutine(p)); }},
-    Controller::SocketEvent{texts::kEvtTimedSequenceA, Payload::Object, [](Controller& c, const Json& p) {
-        StartBoardSequence(c, c.CreateTimedRoutine(p)); }},
+    Controller::SocketEvent{texts::kEvtTimedSequenceA, Payload::Object, [](Controller& c, const Json&) {
+        c.boardEffectRunning = true;
+        c.CreateSendRequestRoutine().Start(c); }},
     Controller::SocketEvent{texts::kEvtCaptureA, Payload::Object, [](Controller& c, const Json& p) {
         StartBoardSequence(c, c.CreateCaptureRoutine(p, std::string(texts::kCaptureModeA))); }},
     Controller::SocketEvent{texts::kEvtCaptureB, Payload::Object, [](Controller& c, const Json& p) {
@@ -252,8 +253,8 @@ constexpr std::array kEvents{
         c.ShowListedEffect(p); }},
     Controller::SocketEvent{texts::kEvtBindList, Payload::Array, [](Controller& c, const Json& p) {
         BindList(c, texts::kEvtBindList, p, false); }},
-    Controller::SocketEvent{texts::kEvtTimedSequenceB, Payload::Object, [](Controller& c, const Json& p) {
-        c.StartCoroutine(c.CreateTimedRoutine(p)); }},
+    Controller::SocketEvent{texts::kEvtTimedSequenceB, Payload::Object, [](Controller& c, const Json&) {
+        c.CreateSendRequestRoutine().Start(c); }},
     Controller::SocketEvent{texts::kEvtExchange, Payload::Object, [](Controller& c, const Json& p) {
         c.StartCoroutine(c.CreateExchangeRoutine(p)); }},
     Controller::SocketEvent{texts::kEvtSoundSequence, Payload::Object, [](Controller& c, const Json& p) {
@@ -261,7 +262,9 @@ constexpr std::array kEvents{
     Controller::SocketEvent{texts::kEvtCellReveal, Payload::Object, [](Controller& c, const Json& p) {
         c.ApplyCellReveal(p); }},
     Controller::SocketEvent{texts::kEvtTimedSequenceC, Payload::Object, [](Controller& c, const Json& p) {
-        c.StartCoroutine(c.CreateTimedRoutine(p)); }},
+        // The search time-out, kept as the pending routine so that a cancel or a joined room stops it.
+        c.StopCoroutine(c.pendingRoutine);
+        c.pendingRoutine = c.CreateTextRoutine(engine::Dump(p)).Start(c); }},
     Controller::SocketEvent{texts::kEvtRecordBroadcast, Payload::Object, [](Controller& c, const Json& p) {
         c.ApplyRecordBroadcast(p); }},
     Controller::SocketEvent{texts::kEvtStatusCaption, Payload::Object, [](Controller& c, const Json& p) {

@@ -24,7 +24,7 @@
 #include "online/router/CommandRouter.h"
 #include "online/OnlineTexts.h"
 #include "screens/RecordCache.h"
-#include "online/RoomPanelController.h"
+#include "online/room/RoomPanelController.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/effects/UiEffects.h"
@@ -342,27 +342,25 @@ TEST_F(ControllerEventEffects, TheRoomJoinAndHostEffectsTellTheOwnerMemberAndGue
     TextMeshProUGUI* host = Text(room, texts::kHostLabelPath);
     controller->roomPanel = room;
     PlayerStore::playerId = 42;
+    const std::string accepted(texts::kRoomMemberType);
 
     controller->ApplyRoomJoin(Json{{"roomId", "a"}, {"ownerId", "42"}});
-    EXPECT_TRUE(panel->owned);
+    EXPECT_TRUE(panel->isOwner);
     EXPECT_EQ(OnlineGameController::currentRoomId, "a");
-    const Json member{{"roomId", "b"}, {"ownerId", "7"}, {"members", {{{"type", "player"}, {"id", "42"}}}}};
-    controller->ApplyRoomJoin(member);
-    EXPECT_FALSE(panel->owned);
-    EXPECT_TRUE(panel->memberControls);
-    EXPECT_EQ(panel->room, member);
-    controller->ApplyRoomJoin(Json{{"roomId", "c"}, {"ownerId", "7"}, {"members", {{{"type", "bot"}, {"id", "42"}}}}});
-    EXPECT_FALSE(panel->memberControls);
-    EXPECT_EQ(OnlineGameController::currentRoomId, "c");
+    controller->ApplyRoomJoin(
+        Json{{"roomId", "b"}, {"ownerId", "7"}, {"members", {{{"status", accepted}, {"id", 42}}}}});
+    EXPECT_FALSE(panel->isOwner);
+    EXPECT_EQ(OnlineGameController::currentRoomId, "b");
+    controller->ApplyRoomJoin(Json{{"roomId", "c"}, {"ownerId", 7}});
+    EXPECT_EQ(OnlineGameController::currentRoomId, "b");  // an owner id that is not text does not read
 
     controller->ApplyRoomHostChange(Json{{"owner", "7"}});
-    EXPECT_EQ(panel->ownerId, "7");
+    EXPECT_FALSE(panel->isOwner);
     EXPECT_EQ(host->text(), "");
     controller->ApplyRoomHostChange(Json{{"owner", "42"}});
+    EXPECT_TRUE(panel->isOwner);
     EXPECT_EQ(host->text(), texts::kHostLabelOwner);
     controller->ApplyRoomMembers(Json{{"owner", "42"}, {"members", {1, 2}}});
-    EXPECT_TRUE(panel->twoMemberLayout);
-    EXPECT_TRUE(panel->ownerIsMember);
     EXPECT_EQ(host->text(), texts::kHostLabelMembers);
     controller->ApplyRoomMembers(Json{{"owner", "42"}});
     EXPECT_TRUE(Logged(texts::kRoomNoMembers));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SessionDataStore.h"
+#include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "match/PlayerSlotView.h"
 #include "online/OnlineTexts.h"
@@ -25,14 +26,21 @@ protected:
         store = GameObject::Create("session")->AddComponent<SessionDataStore>();
         controller = GameObject::Create("controller")->AddComponent<OnlineGameController>();
         controller->playerSlots = GameObject::Create("slots")->AddComponent<PlayerSlotView>();
-        controller->fillFromSession = [this](OnlineGameController&, int start) { fills.push_back(start); };
         Step();
         log.Clear();
     }
 
     SessionDataStore* store = nullptr;
     OnlineGameController* controller = nullptr;
-    std::vector<int> fills;
+    // The start of each session record continuation that ran, in order.
+    std::vector<int> Fills() {
+        std::vector<int> starts;
+        const std::string prefix = FormatText(texts::kSessionContinuing, {""});
+        for (const LogEntry& entry : log.Entries())
+            if (const auto at = entry.text.find(prefix); at != std::string::npos)
+                starts.push_back(std::stoi(entry.text.substr(at + prefix.size())));
+        return starts;
+    }
 };
 
 TEST_F(SessionRecordTest, APayloadIsStoredShownAndFillsThePanelsOnTheNextFrame) {
@@ -47,15 +55,15 @@ TEST_F(SessionRecordTest, APayloadIsStoredShownAndFillsThePanelsOnTheNextFrame) 
     EXPECT_EQ(store->localSeat, 2);
     ASSERT_EQ(controller->playerSlots->records.size(), 2u);
     EXPECT_EQ(controller->playerSlots->records[1].id, "c");
-    EXPECT_TRUE(fills.empty());  // queued, not run at once
+    EXPECT_TRUE(Fills().empty());  // queued, not run at once
     Step();
-    EXPECT_EQ(fills, (std::vector<int>{0}));
+    EXPECT_EQ(Fills(), (std::vector<int>{0}));
 }
 
 TEST_F(SessionRecordTest, AnUnreadablePayloadIsReportedAndChangesNothing) {
     controller->ApplySessionPayload(Json{{"seat1", Seat("a")}});
     Step();
-    fills.clear();
+    log.Clear();
     for (const Json& bad : {Json::array({1}), Json{{"localSeat", "two"}}, Json()}) {
         SCOPED_TRACE(bad.dump());
         controller->responseOk = true;
@@ -67,7 +75,7 @@ TEST_F(SessionRecordTest, AnUnreadablePayloadIsReportedAndChangesNothing) {
         EXPECT_EQ(store->entries.size(), 1u);
     }
     Step();
-    EXPECT_TRUE(fills.empty());
+    EXPECT_TRUE(Fills().empty());
     EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 3u);
 }
 
@@ -76,7 +84,7 @@ TEST_F(SessionRecordTest, ApplyFromStartsAtTheGivenEntryUnlessTheRecordRestartsA
     controller->ApplySessionPayloadFrom(
         Json{{"seat1", Seat("a")}, {"mode", std::string(texts::kSessionRestartMode)}}, 2);
     Step();
-    EXPECT_EQ(fills, (std::vector<int>{2, 0}));
+    EXPECT_EQ(Fills(), (std::vector<int>{2, 0}));
     EXPECT_FALSE(controller->responseReceived);
     EXPECT_FALSE(controller->responseOk);
 }
@@ -84,7 +92,7 @@ TEST_F(SessionRecordTest, ApplyFromStartsAtTheGivenEntryUnlessTheRecordRestartsA
 TEST_F(SessionRecordTest, AnEmptyEntryCollectionQueuesNothing) {
     controller->ApplySessionRecord(1);
     Step();
-    EXPECT_TRUE(fills.empty());
+    EXPECT_TRUE(Fills().empty());
     EXPECT_TRUE(log.Contains(texts::kSessionEmpty));
 }
 

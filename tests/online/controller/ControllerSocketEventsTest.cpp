@@ -121,6 +121,9 @@ TEST_F(ControllerSocketEvents, TheTableNamesEightyDistinctEventsWithTheLatencyRe
 TEST_F(ControllerSocketEvents, EachEventIsAppliedInTheNextDrainAndAMalformedPayloadLogsOneErrorOnly) {
     Connect();
     controller->RegisterSocketEvents();
+    // A request under way: the events that start the emit-and-wait request end it at once, so that no time-out
+    // of theirs reaches a later event's lines.
+    controller->requestBusy = true;
     // The session's end resets the session, which closes the connection: it goes last.
     std::vector<OnlineGameController::SocketEvent> events(OnlineGameController::SocketEvents().begin(),
                                                           OnlineGameController::SocketEvents().end());

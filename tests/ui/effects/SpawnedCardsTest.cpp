@@ -50,9 +50,15 @@ Image* ImageOf(GameObject* parent, std::string_view name) {
     return child ? child->gameObject()->GetComponent<Image>() : nullptr;
 }
 
+ListingPerson Person(std::string picture) {
+    ListingPerson person;
+    person.picture = std::move(picture);
+    return person;
+}
+
 ListingRecord Room(std::string id, int members) {
-    ListingRecord record{std::move(id), {"host.png"}, {}};
-    for (int k = 1; k <= members; ++k) record.members.push_back({"m" + std::to_string(k) + ".png"});
+    ListingRecord record{std::move(id), Person("host.png"), {}};
+    for (int k = 1; k <= members; ++k) record.members.push_back(Person("m" + std::to_string(k) + ".png"));
     return record;
 }
 
