@@ -199,4 +199,8 @@ inline constexpr std::string_view kSearchTimedOut = "no match within the search 
 inline constexpr std::string_view kSearchTimeoutDone = "search ended by its time-out";
 inline constexpr std::string_view kRoomPanelEntered = "room panel entered";
 
+// ---- Lobby panel ----
+
+inline constexpr std::string_view kNoLobbyPanel = "no lobby panel to show";
+
 }  // namespace mossgrove::online_texts

@@ -150,11 +150,17 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("lineScroll", &C::lineScroll)
         .Field("feedList", &C::feedList);
     ReflectMatchScreens(type);
+    // What the lobby panel controller reaches
+    type.Field("modePanel", &C::modePanel)
+        .Field("statusPanel", &C::statusPanel)
+        .Field("sessionTextPanel", &C::sessionTextPanel);
 }
 
 void OnlineGameController::Start() { Initialize(); }
 
 RoomPanelController* OnlineGameController::RoomView() const { return roomPanelController.Get(); }
+
+RoomPlayersView* OnlineGameController::RoomPlayers() const { return roomPlayersView.Get(); }
 
 TERNWICK_COMPONENT(OnlineGameController)
 
