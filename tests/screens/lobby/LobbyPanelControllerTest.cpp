@@ -308,7 +308,7 @@ TEST_F(Lobby, TheSlidePanelSlidesInOrToItsBaselineWithItsEvent) {
 TEST_F(Lobby, ARoomEntryOpensByNameOnlyWhenTheRoomViewHoldsIt) {
     auto* effects = Ui("effects")->AddComponent<UiEffects>();
     effects->cardContainer = Ui("Cards");
-    GameObject* card = Ui("room-7", effects->cardContainer.Get());
+    Ref<GameObject> card = Ui("room-7", effects->cardContainer.Get());
     RoomPanelController* room = controller->RoomView();
     room->EntriesByName["room-7"] = ListingRecord{"r7", {"host.png"}, {{"a.png"}}};
 
@@ -322,7 +322,7 @@ TEST_F(Lobby, ARoomEntryOpensByNameOnlyWhenTheRoomViewHoldsIt) {
     EXPECT_EQ(room->SelectedEntryId, "room-7");
     EXPECT_TRUE(log.Contains(R"({"id":"r7","host":{"picture":"host.png"},"members":[{"picture":"a.png"}]})"));
     Steps(30, 0.05);  // the card scales out over a second
-    EXPECT_TRUE(card == nullptr || card->IsDestroying() || !card->activeSelf());
+    EXPECT_TRUE(!card || !card->activeSelf());
 }
 
 // The controller's way into the lobby panel: a cross-fade from the panel in view; none into itself.
