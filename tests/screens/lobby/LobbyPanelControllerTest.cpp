@@ -65,7 +65,8 @@ protected:
         lobby->auxPanel = Ui("Aux", nullptr, false);
         lobby->menuPanel = Ui("MenuPanel", nullptr, false);
         Ui(texts::kLobbyMenuChild, lobby->menuPanel.Get(), false);
-        for (std::string_view name : {std::string_view(MenuButton()), texts::kLobbyPresetButton,
+        const std::string menuButton = MenuButton();
+        for (std::string_view name : {std::string_view(menuButton), texts::kLobbyPresetButton,
                                       texts::kLobbyQuickTextButton})
             UiImage(name, lobby->menuPanel.Get());
         lobby->secondPanel = Ui("SecondPanel", nullptr, false);
