@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTexts.h"
 #include "core/SessionRecord.h"
 #include "engine/json/Json.h"
 #include "engine/object/Behaviour.h"
@@ -29,6 +30,8 @@ public:
     int currentNumber = 0;  // set by the match-result view, sent by lobby screens
     std::vector<SessionEntry> entries;
     std::string entryIdText;  // kept by the online controller while it fills the room view
+    // The session's text; the lobby shows its panel only once this is no longer the default text.
+    std::string sessionText{core_texts::kRecordDefaultText};
 
     // Copies the record's values and one copy of each seat entry it holds, in seat order. The record's own
     // entries get their seat numbers written in. A null record logs a warning and changes nothing.

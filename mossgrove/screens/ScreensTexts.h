@@ -5,6 +5,7 @@
 
 #include "screens/group/GroupTexts.h"
 #include "screens/profiles/ProfilesTexts.h"
+#include "screens/lobby/LobbyTexts.h"
 #include "screens/shop/ShopTexts.h"
 #include "screens/SmallPanelsTexts.h"
 #include "screens/UpgradesTexts.h"
@@ -64,15 +65,38 @@ inline constexpr std::string_view kTabFadedOut = "Tabs: '{}' faded out, active {
 inline constexpr std::string_view kTabFadingIn = "Tabs: '{}' fading in, active {}, alpha {}";
 inline constexpr std::string_view kTabFadedIn = "Tabs: '{}' shown, active {}, alpha {}, interactable {}";
 inline constexpr std::string_view kTabNoSuchTab = "there is no tab {}";
-inline constexpr std::string_view kTabNoSidePanel = "no side panel to slide";
+inline constexpr std::string_view kTabNoSidePanel = "no drawer to slide";
+// The drawer's child hidden once it has closed.
+inline constexpr std::string_view kTabDrawerChild = "DrawerContent";
 // ---- Category tabs panel ----
 
-// The two request kinds whose inputs a successful reply clears (the two inputs, or the third and its list).
+// One tab: its category key, its title and the label every label text shows while it is chosen.
+struct CategoryTab {
+    std::string_view key;
+    std::string_view title;
+    std::string_view label;
+};
+inline constexpr CategoryTab kCategoryTabs[10] = {
+    {"general", "General", "Your general notes"},     {"match", "Matches", "About your matches"},
+    {"player", "Players", "About other players"},     {"group", "Groups", "About groups"},
+    {"shop", "Shop", "About the shop"},               {"reward", "Rewards", "About rewards"},
+    {"account", "Account", "About your account"},     {"idea", "Ideas", "Your ideas"},
+    {"problem", "Problems", "Problems you reported"}, {"other", "Other", "Everything else"},
+};
+// Rows are made a page at a time, the next page when the list is scrolled to within this of its bottom.
+inline constexpr std::size_t kCategoryPageRows = 20;
+inline constexpr float kCategoryScrollBottom = 0.01f;
+// The two submission kinds: the first sends its text and detail, the second its text and extra fields.
 inline constexpr std::string_view kTabRequestKinds[2] = {"profile-note", "contact-note"};
-// The kind text of an entry the panel adds itself; entries of this kind show their two lines.
+// Answered entries sort first; an entry the panel adds itself is pending, and shows its two lines.
+inline constexpr std::string_view kTabAnsweredStatus = "answered";
 inline constexpr std::string_view kTabAddedKind = "sent";
 // Entry times are written in UTC, in this one fixed form (digits 0-9), whatever the machine's locale.
 inline constexpr std::string_view kTabEntryTimeFormat = "%Y-%m-%d %H:%M UTC";
+inline constexpr std::string_view kTabTextMissing = "Please write your text first.";
+inline constexpr std::string_view kTabDetailMissing = "Please add a detail.";
+inline constexpr std::string_view kTabFieldMissing = "Please fill in every field.";
+inline constexpr std::string_view kTabWrongKind = "This form cannot be sent.";
 inline constexpr std::string_view kTabListSent = "the entry was accepted";
 inline constexpr std::string_view kTabSentToast = "Sent.";
 // The reply codes with their own toast, in order, and the toast for any other code.
@@ -83,7 +107,7 @@ inline constexpr std::string_view kTabReplyToasts[5] = {
 inline constexpr std::string_view kTabReplyGeneralToast = "Could not send. Please try again later.";
 inline constexpr std::string_view kTabReplyUnknownCode = "unknown reply code '{}'";
 inline constexpr std::string_view kTabListFailed = "request failed: {}";
-inline constexpr std::string_view kTabListErrorToast = "Could not reach the service.";
+inline constexpr std::string_view kTabNoService = "no web API service to send with";
 inline constexpr std::string_view kTabNoEntryParts = "no entry prefab or container";
 
 // ---- Random phrase picker ----

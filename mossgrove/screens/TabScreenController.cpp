@@ -1,6 +1,7 @@
 #include "screens/TabScreenController.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "api/ApiService.h"
@@ -37,14 +38,19 @@ std::string_view Flag(bool value) {
 
 void TabScreenController::Reflect(engine::TypeBuilder& type) {
     engine::MonoBehaviour::Reflect(type);
-    type.Field("isOpen", &TabScreenController::isOpen)
-        .Field("fadeDuration", &TabScreenController::fadeDuration)
+    type.Field("fadeDuration", &TabScreenController::fadeDuration)
         .Field("tabPanels", &TabScreenController::tabPanels)
-        .Field("sidePanel", &TabScreenController::sidePanel)
-        .Field("openX", &TabScreenController::openX)
-        .Field("closedX", &TabScreenController::closedX)
-        .Field("openStateObject", &TabScreenController::openStateObject)
-        .Field("closedStateObject", &TabScreenController::closedStateObject)
+        // Drawer
+        .Field("drawer", &TabScreenController::drawer)
+        .Field("drawerBackdrop", &TabScreenController::drawerBackdrop)
+        .Field("openMarker", &TabScreenController::openMarker)
+        .Field("closeMarker", &TabScreenController::closeMarker)
+        .Field("drawerSlideSeconds", &TabScreenController::drawerSlideSeconds)
+        .Field("drawerOpen", &TabScreenController::drawerOpen)
+        .Field("drawerOpenX", &TabScreenController::drawerOpenX)
+        .Field("drawerOvershootX", &TabScreenController::drawerOvershootX)
+        .Field("drawerClosedX", &TabScreenController::drawerClosedX)
+        .Field("referenceScale", &TabScreenController::referenceScale)
         // Ranked tabs
         .Field("listParentA", &TabScreenController::listParentA)
         .Field("listParentB", &TabScreenController::listParentB)
@@ -79,8 +85,9 @@ void TabScreenController::Reflect(engine::TypeBuilder& type) {
         .Method("ShowTab2", &TabScreenController::ShowTab2)
         .Method("ShowTab3", &TabScreenController::ShowTab3)
         .Method("ShowTab4", &TabScreenController::ShowTab4)
+        .Method("OpenDrawer", &TabScreenController::OpenDrawer)
         .Method("ClosePanelScaled", &TabScreenController::ClosePanelScaled)
-        .Method("OpenPanelScaled", &TabScreenController::OpenPanelScaled);
+        .Method("ToggleDrawer", &TabScreenController::ToggleDrawer);
 }
 
 void TabScreenController::Start() {
@@ -204,24 +211,58 @@ bool TabScreenController::IsTabPanel(const CanvasGroup* group) const {
     return false;
 }
 
-void TabScreenController::ClosePanelScaled() {
-    SlideSidePanel(closedX, false);
+float TabScreenController::DrawerScale() const {
+    const float scale = drawer->localScale().x / referenceScale;
+    // A scene scale of zero (or a broken one) would put NaN on screen: slide unscaled instead.
+    return std::isfinite(scale) ? scale : 1.0f;
 }
 
-void TabScreenController::OpenPanelScaled() {
-    SlideSidePanel(openX, true);
-    isOpen = true;
+void TabScreenController::StopDrawerTween() {
+    if (drawerTween_.IsActive()) drawerTween_.Kill();
 }
 
-void TabScreenController::SlideSidePanel(float x, bool open) {
-    if (!sidePanel) {
+void TabScreenController::OpenDrawer() {
+    if (drawerBackdrop) drawerBackdrop->SetActive(true);
+    StopDrawerTween();
+    if (drawer)
+        drawerTween_ = engine::DOAnchorPosX(drawer.Get(), DrawerScale() * drawerOpenX, drawerSlideSeconds)
+                           .SetEase(engine::Ease::OutCubic);
+    else
         engine::Log::Warning(texts::kTabNoSidePanel, this);
-        return;
-    }
-    if (slideTween_.IsActive()) slideTween_.Kill();
-    slideTween_ = engine::DOAnchorPosX(sidePanel.Get(), x, kSlideSeconds);
-    if (openStateObject) openStateObject->SetActive(open);
-    if (closedStateObject) closedStateObject->SetActive(!open);
+    if (openMarker) openMarker->SetActive(false);
+    if (closeMarker) closeMarker->SetActive(true);
+}
+
+void TabScreenController::ClosePanelScaled() {
+    StopDrawerTween();
+    if (openMarker) openMarker->SetActive(true);
+    if (closeMarker) closeMarker->SetActive(false);
+    if (!drawer) return engine::Log::Warning(texts::kTabNoSidePanel, this);
+    const float s = DrawerScale();
+    Ref<TabScreenController> self(this);
+    drawerTween_ = engine::DOAnchorPosX(drawer.Get(), s * drawerOvershootX, kDrawerOvershootSeconds)
+                       .OnComplete([self, closedX = s * drawerClosedX] {
+                           if (!self || !self->drawer) return;
+                           self->drawerTween_ =
+                               engine::DOAnchorPosX(self->drawer.Get(), closedX, self->drawerSlideSeconds)
+                                   .SetEase(engine::Ease::InCubic)
+                                   .OnComplete([self] {
+                                       if (!self) return;
+                                       if (self->drawerBackdrop) self->drawerBackdrop->SetActive(false);
+                                       if (!self->drawer) return;
+                                       if (engine::Transform* child = self->drawer->Find(texts::kTabDrawerChild))
+                                           child->gameObject()->SetActive(false);
+                                   });
+                       });
+}
+
+bool TabScreenController::ToggleDrawer() {
+    if (drawerOpen)
+        ClosePanelScaled();
+    else
+        OpenDrawer();
+    drawerOpen = !drawerOpen;
+    return drawerOpen;
 }
 
 TERNWICK_COMPONENT(TabScreenController)

@@ -3,7 +3,8 @@
 // that slides open and closed.
 //
 //   controller->ShowTab(2);          // fades the panel on show out, then tab 2 in, over fadeDuration each
-//   controller->ClosePanelScaled();  // slides the side panel shut (the caller clears isOpen)
+//   controller->ToggleDrawer();      // the drawer slides open (or shut); true when it is now open
+//   controller->ClosePanelScaled();  // slides the drawer shut (the caller clears drawerOpen)
 //
 // A new switch stops the fade still running, so two fades never drive one panel; a panel that fade was
 // still fading out is hidden at once rather than left half visible.
@@ -49,7 +50,7 @@ class RemoteImageCache;
 class TabScreenController : public engine::MonoBehaviour {
 public:
     static constexpr int kTabCount = 4;
-    static constexpr float kSlideSeconds = 0.1f;
+    static constexpr float kDrawerOvershootSeconds = 0.1f;
 
     static void Reflect(engine::TypeBuilder& type);
 
@@ -66,24 +67,37 @@ public:
     // time; either may be null. Clears runningRoutine() when it ends, unless a newer fade has started.
     engine::Routine CrossFadeRoutine(engine::CanvasGroup* from, engine::CanvasGroup* to);
 
-    // Kills the side panel's slide, slides it to closedX over 0.1 s and shows the closed state object in
-    // place of the open one. Leaves isOpen as it is.
+    // ---- Drawer ----
+    // Every slide works in the drawer's scale s = its local x scale / referenceScale, read when it starts; a
+    // new slide kills the one running. Only ToggleDrawer changes drawerOpen.
+
+    // The backdrop shown, the drawer slid to s x drawerOpenX (OutCubic), the close marker shown in place of
+    // the open marker.
+    void OpenDrawer();
+    // The open marker back at once; the drawer overshoots to s x drawerOvershootX (0.1 s), then slides to
+    // s x drawerClosedX (InCubic); then the backdrop and the drawer's kTabDrawerChild are hidden.
     void ClosePanelScaled();
-    // The same towards openX with the open state object shown; sets isOpen.
-    void OpenPanelScaled();
+    // Closes when drawerOpen, else opens; then flips drawerOpen and returns it.
+    bool ToggleDrawer();
+    void StopDrawerTween();
+    const engine::Tweener& drawerTween() const { return drawerTween_; }
 
     // Hides every tab panel but the one whose object is named `panelKey` (shown when it is a tab).
     void HideAllPanels(std::string_view panelKey);
 
     std::string currentPanel;  // the panel key the web service last named
-    bool isOpen = false;  // the side panel is open
     float fadeDuration = 0.25f;
     std::vector<engine::Ref<engine::CanvasGroup>> tabPanels;  // kTabCount entries, set in the scene
-    engine::Ref<engine::RectTransform> sidePanel;
-    float openX = 0;
-    float closedX = 0;
-    engine::Ref<engine::GameObject> openStateObject;
-    engine::Ref<engine::GameObject> closedStateObject;
+    engine::Ref<engine::RectTransform> drawer;
+    engine::Ref<engine::GameObject> drawerBackdrop;  // shown while the drawer is open
+    engine::Ref<engine::GameObject> openMarker;      // shown while the drawer is closed
+    engine::Ref<engine::GameObject> closeMarker;     // shown while it is open
+    float drawerSlideSeconds = 0.5f;
+    bool drawerOpen = false;
+    float drawerOpenX = 585;
+    float drawerOvershootX = 600;
+    float drawerClosedX = -11;
+    float referenceScale = 1;
 
     // ---- Ranked tabs (TabScreenControllerRanking.cpp) ----
 
@@ -138,6 +152,8 @@ public:
     engine::Ref<engine::TextMeshProUGUI> titleText;
 
 protected:
+    void OnDisable() override { StopDrawerTween(); }
+    void OnDestroy() override { StopDrawerTween(); }
     // Takes the first active tab panel as the one on show when none was chosen yet, and puts the ranked
     // tabs in their first state: main A, sub A1 and tab 1 in view.
     void Start() override;
@@ -148,7 +164,7 @@ private:
     void StartRankedTabs();
     engine::Routine SwitchRoutine(std::size_t which);
     bool IsTabPanel(const engine::CanvasGroup* group) const;
-    void SlideSidePanel(float x, bool open);
+    float DrawerScale() const;
     // Ends an interrupted fade-out at once: alpha 0, hidden, and not interactive when it is a tab.
     void HidePanel(engine::CanvasGroup* group);
     // Scene buttons call these (persistent listeners take no arguments).
@@ -166,7 +182,7 @@ private:
     engine::Ref<engine::CanvasGroup> fadingOut_;  // the panel the running fade is fading out, if any
     engine::Coroutine runningRoutine_;
     std::uint64_t fadeSerial_ = 0;  // which fade is the newest; an older one leaves the handle alone
-    engine::Tweener slideTween_;
+    engine::Tweener drawerTween_;
 };
 
 }  // namespace mossgrove

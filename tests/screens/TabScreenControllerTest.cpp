@@ -175,29 +175,59 @@ TEST_F(TabScreenControllerTest, ShowingTheTabOnShowOrNoTabChangesNothing) {
     EXPECT_TRUE(log.Contains("there is no tab 5"));
 }
 
-TEST_F(TabScreenControllerTest, TheSidePanelSlidesAndSwapsItsStateObjects) {
-    auto* side = static_cast<RectTransform*>(GameObject::CreateUI("Side")->transform());
-    GameObject* openState = GameObject::Create("OpenState");
-    GameObject* closedState = GameObject::Create("ClosedState");
-    controller->sidePanel = side;
-    controller->openX = 0;
-    controller->closedX = 400;
-    controller->openStateObject = openState;
-    controller->closedStateObject = closedState;
+// The drawer slides in its own scale; closing overshoots, slides home and then hides the backdrop and its
+// content; only the toggle flips the open flag.
+TEST_F(TabScreenControllerTest, TheDrawerOpensAndClosesInItsScale) {
+    auto* drawer = static_cast<RectTransform*>(GameObject::CreateUI("Drawer")->transform());
+    drawer->SetLocalScale({2, 2, 1});
+    GameObject* content = GameObject::CreateUI(std::string(texts::kTabDrawerChild), drawer);
+    GameObject* backdrop = GameObject::Create("Backdrop");
+    GameObject* openMarker = GameObject::Create("OpenMarker");
+    GameObject* closeMarker = GameObject::Create("CloseMarker");
+    backdrop->SetActive(false);
+    closeMarker->SetActive(false);
+    controller->drawer = drawer;
+    controller->drawerBackdrop = backdrop;
+    controller->openMarker = openMarker;
+    controller->closeMarker = closeMarker;
+    controller->referenceScale = 4;  // s = 0.5
 
-    controller->OpenPanelScaled();
-    EXPECT_TRUE(controller->isOpen);
-    Step(0.05);
-    // Closing half-way through the opening slide: the closing slide alone moves the panel.
+    EXPECT_TRUE(controller->ToggleDrawer());
+    EXPECT_TRUE(backdrop->activeSelf());
+    EXPECT_FALSE(openMarker->activeSelf());
+    EXPECT_TRUE(closeMarker->activeSelf());
+    Steps(5, 0.125);
+    EXPECT_FLOAT_EQ(drawer->anchoredPosition().x, 0.5f * 585);
+
+    EXPECT_FALSE(controller->ToggleDrawer());
+    EXPECT_TRUE(openMarker->activeSelf());  // at once
+    EXPECT_FALSE(closeMarker->activeSelf());
+    Step(0.1);
+    EXPECT_FLOAT_EQ(drawer->anchoredPosition().x, 0.5f * 600);  // the overshoot
+    EXPECT_TRUE(backdrop->activeSelf());
+    Steps(5, 0.125);
+    EXPECT_FLOAT_EQ(drawer->anchoredPosition().x, 0.5f * -11);
+    EXPECT_FALSE(backdrop->activeSelf());
+    EXPECT_FALSE(content->activeSelf());
+    EXPECT_FALSE(controller->drawerTween().IsActive());
+
+    // A close from outside leaves the flag: the next toggle closes again. A slide stops the one running.
+    controller->OpenDrawer();
+    Step(0.125);
     controller->ClosePanelScaled();
-    EXPECT_TRUE(controller->isOpen);  // the caller clears it
-    EXPECT_FALSE(openState->activeSelf());
-    EXPECT_TRUE(closedState->activeSelf());
+    EXPECT_FALSE(controller->drawerOpen);
     EXPECT_EQ(DOTween::TotalActiveTweens(), 1);
-    Steps(10, 0.02);
-    EXPECT_FLOAT_EQ(side->anchoredPosition().x, 400.0f);
+    Steps(6, 0.125);
+    EXPECT_FLOAT_EQ(drawer->anchoredPosition().x, 0.5f * -11);
 
-    controller->sidePanel = nullptr;
+    // Disabled mid-slide: the tween stops where it is.
+    controller->OpenDrawer();
+    Step(0.125);
+    controller->gameObject()->SetActive(false);
+    EXPECT_FALSE(controller->drawerTween().IsActive());
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+
+    controller->drawer = nullptr;
     controller->ClosePanelScaled();
     EXPECT_TRUE(log.Contains(texts::kTabNoSidePanel));
 }

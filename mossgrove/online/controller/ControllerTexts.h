@@ -403,5 +403,8 @@ inline constexpr std::string_view kSummaryNoSession = "summary: no session store
 inline constexpr std::string_view kSummaryStats = "summary: {} score {} answers {} correct {} ratio {}";
 inline constexpr std::string_view kSummaryNoStats = "summary: the player entry has no statistics";
 inline constexpr std::string_view kSummaryFailed = "summary: {}";
+// ---- Lobby panel ----
+
+inline constexpr std::string_view kNoLobbyPanel = "no lobby panel to show";
 
 }  // namespace mossgrove::online_texts

@@ -182,11 +182,17 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("summaryButton", &C::summaryButton)
         .Field("summaryPicture", &C::summaryPicture)
         .Field("summaryBonusMark", &C::summaryBonusMark);
+    // What the lobby panel controller reaches
+    type.Field("modePanel", &C::modePanel)
+        .Field("statusPanel", &C::statusPanel)
+        .Field("sessionTextPanel", &C::sessionTextPanel);
 }
 
 void OnlineGameController::Start() { Initialize(); }
 
 RoomPanelController* OnlineGameController::RoomView() const { return roomPanelController.Get(); }
+
+RoomPlayersView* OnlineGameController::RoomPlayers() const { return roomPlayersView.Get(); }
 
 TERNWICK_COMPONENT(OnlineGameController)
 

@@ -690,11 +690,22 @@ public:
     void ApplyMatchResultMode2(const engine::Json& payload);
     // ---- Server continuation and lobby (OnlineGameControllerContinuation.cpp) ----
 
-    // The lobby panel becomes the current panel (the lobby screen completes it).
+    // Cross-fades from the current panel to the lobby panel (0.3 s) and makes it current; nothing while it is
+    // the current panel and shown.
     void GoToLobbyPanel();
     // Posts the server's text through ApiService::SocketContinuationRoutine on this controller; the reply's
     // session record is applied from the first entry.
     void StartSocketContinuation(std::string text);
+
+    // ---- What the lobby panel controller reaches (set in the scene) ----
+
+    engine::Ref<engine::GameObject> modePanel;         // hidden once a mode is requested
+    engine::Ref<engine::GameObject> statusPanel;       // two named status parts (screens_texts::kLobbyStatusPart*)
+    engine::Ref<engine::GameObject> sessionTextPanel;  // shown once the session text is set
+    RoomPlayersView* RoomPlayers() const;
+    engine::GameObject* ModePanel() const { return modePanel.Get(); }
+    engine::GameObject* StatusPanel() const { return statusPanel.Get(); }
+    engine::GameObject* SessionTextPanel() const { return sessionTextPanel.Get(); }
 
     // ---- Match screens (OnlineGameControllerMatchScreens.cpp) ----
     // The scene objects the match screens read or switch: the answer area and its typed-input group, the

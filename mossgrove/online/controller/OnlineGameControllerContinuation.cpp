@@ -5,6 +5,7 @@
 #include "core/TextFormat.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "online/controller/ControllerTexts.h"
 #include "online/controller/EventTexts.h"
 #include "online/controller/OnlineGameController.h"
 
@@ -13,9 +14,10 @@ namespace mossgrove {
 namespace texts = online_texts;
 
 void OnlineGameController::GoToLobbyPanel() {
-    if (!lobbyPanel) return;
-    lobbyPanel->SetActive(true);
-    currentPanel = lobbyPanel;
+    if (!lobbyPanel) return engine::Log::Warning(texts::kNoLobbyPanel, this);
+    // A room record for the room in view refreshes it in place; no fade of the panel into itself.
+    if (currentPanel == lobbyPanel && lobbyPanel->activeInHierarchy()) return;
+    TransitionTo(lobbyPanel.Get());
 }
 
 void OnlineGameController::StartSocketContinuation(std::string text) {

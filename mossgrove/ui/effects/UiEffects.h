@@ -134,6 +134,8 @@ public:
                                       float duration);
     // Activates the panel and moves its anchored y to 1000 over 0.5 s, keeping x.
     static engine::Tweener SlideInFromOffset(engine::GameObject* panel);
+    // The same to anchored y 0.
+    static engine::Tweener SlideToBaseline(engine::GameObject* panel);
     static engine::Tweener MoveTo(engine::Transform* item, engine::Transform* target, float duration);
     // Kills the item's tweens, moves it to `point` and back, each over duration, linear.
     static engine::Sequence MoveSequenceLinear(engine::Transform* item, engine::Vector3 point,

@@ -83,16 +83,21 @@ void UiEffects::MatchAnchoredPosition(engine::RectTransform* item, engine::RectT
     MoveAnchoredTo(item, target->anchoredPosition(), duration);
 }
 
-engine::Tweener UiEffects::SlideInFromOffset(GameObject* panel) {
+namespace {
+engine::Tweener SlideToY(GameObject* panel, float y) {
     engine::RectTransform* rect = panel ? panel->rectTransform() : nullptr;
     if (!rect) {
         Warn(panel ? texts::kEffectsNoRect : texts::kEffectsNoTarget, texts::kOpSlideIn);
         return {};
     }
     panel->SetActive(true);
-    return engine::DOAnchorPos(rect, {rect->anchoredPosition().x, kSlideInY}, kSlideInSeconds)
-        .SetEase(Ease::OutCubic);
+    return engine::DOAnchorPos(rect, {rect->anchoredPosition().x, y}, kSlideInSeconds).SetEase(Ease::OutCubic);
 }
+}  // namespace
+
+engine::Tweener UiEffects::SlideInFromOffset(GameObject* panel) { return SlideToY(panel, kSlideInY); }
+
+engine::Tweener UiEffects::SlideToBaseline(GameObject* panel) { return SlideToY(panel, 0); }
 
 engine::Tweener UiEffects::MoveTo(Transform* item, Transform* target, float duration) {
     if (!item || !target) {

@@ -85,10 +85,10 @@ void ClickOutsideCloser::CloseIfOutside(engine::Vector2 position) {
         feedList->ClosePanelScaled();
         feedList->isOpen = false;
     }
-    if (tabScreen && tabScreen->isOpen && !IsPointerOver(tabScreenArea1.Get(), position) &&
+    if (tabScreen && tabScreen->drawerOpen && !IsPointerOver(tabScreenArea1.Get(), position) &&
         !IsPointerOver(tabScreenArea2.Get(), position)) {
         tabScreen->ClosePanelScaled();
-        tabScreen->isOpen = false;
+        tabScreen->drawerOpen = false;
     }
     if (!playerSlots) return;
     for (const engine::Ref<RecordDetailsPanel>& slot : playerSlots->rows) {

@@ -27,11 +27,11 @@ void TabItemView::SetState(const TabEntryRecord& entry) {
     // Entry texts come from the service: shown as written.
     for (engine::TextMeshProUGUI* text : {firstText.Get(), secondText.Get(), titleText.Get()})
         if (text) text->SetRichText(false);
-    if (firstText) firstText->SetText(entry.firstLine);
-    if (secondText) secondText->SetText(entry.secondLine);
-    if (titleText) titleText->SetText(entry.title);
+    if (firstText) firstText->SetText(entry.category);
+    if (secondText) secondText->SetText(entry.time);
+    if (titleText) titleText->SetText(entry.text);
 
-    const bool linesShown = entry.stateText == ui_texts::kTabEntryShownState;
+    const bool linesShown = entry.status == ui_texts::kTabEntryShownState;
     SetShown(secondText.Get(), linesShown);
     SetShown(firstText.Get(), linesShown);
     SetShown(alternatePart.Get(), !linesShown);

@@ -47,7 +47,7 @@ std::string P(std::string_view path) { return std::string(path); }
 const std::string kUserData =
     R"({"success":true,"user":{"playerId":5,"playerName":"Ann","level":3,"pictureRef":"ann-pic",)"
     R"("profileText":"hello","extraValue3":0,"currentItemCount":4,"extraValue9":9},"prices":{"balance":50},)"
-    R"("stats":{"wins":4},"categoryItems":[{"title":"T1"}]})";
+    R"("stats":{"wins":4},"categoryItems":[{"text":"T1"}]})";
 // Equal ranks go by date, latest first; the unreadable date goes last.
 const std::string kPlayerList =
     R"([{"playerId":1,"rank":5,"date":"2026-01-02 10:00:00"},{"playerId":2,"rank":9,"date":"2025-01-01 00:00:00"},)"
@@ -158,8 +158,8 @@ TEST_F(HomeLoading, ASavedSignInLoadsEverythingConnectsAndAnnouncesThePlayerOnce
     ASSERT_TRUE(PlayerStore::prices);
     EXPECT_EQ(PlayerStore::prices->balance, 50);
     EXPECT_EQ(stats->stats, Json({{"wins", 4}}));
-    ASSERT_EQ(tabs->entries.size(), 1u);
-    EXPECT_EQ(tabs->entries[0].title, "T1");
+    ASSERT_EQ(tabs->allEntries.size(), 1u);
+    EXPECT_EQ(tabs->allEntries[0].text, "T1");
     // The player list: stored as sent, ranked for the leaderboard and the feed.
     EXPECT_EQ(Ids(PlayerStore::playerList), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Ids(session->leaderboard->keptEntries), (std::vector<int>{2, 3, 1, 4}));

@@ -42,7 +42,7 @@ protected:
         tabArea1 = Box("Tab area 1", {200, 0});
         tabArea2 = Box("Tab area 2", {400, 0});
         tabs = tabArea1->AddComponent<TabScreenController>();
-        tabs->isOpen = true;
+        tabs->drawerOpen = true;
         closer->tabScreen = tabs;
         closer->tabScreenArea1 = tabArea1;
         closer->tabScreenArea2 = tabArea2;
@@ -107,7 +107,7 @@ TEST_F(ClickOutside, APressOutsideEverythingClosesEverything) {
     EXPECT_FALSE(secondPopup->activeSelf());
     EXPECT_EQ(firstPopup->transform()->localScale(), Vector3::zero());
     EXPECT_FALSE(feed->isOpen);
-    EXPECT_FALSE(tabs->isOpen);
+    EXPECT_FALSE(tabs->drawerOpen);
     EXPECT_FALSE(cards[0]->flipped());
     EXPECT_FALSE(cards[1]->flipped());
     EXPECT_TRUE(log.Errors().empty());
@@ -131,10 +131,10 @@ TEST_F(ClickOutside, EitherAreaOfASidePanelCountsAsInside) {
     for (const Case& c :
          {Case{"feed area 1", feedArea1, true, false}, Case{"feed area 2", feedArea2, true, false},
           Case{"tab area 1", tabArea1, false, true}, Case{"tab area 2", tabArea2, false, true}}) {
-        feed->isOpen = tabs->isOpen = true;
+        feed->isOpen = tabs->drawerOpen = true;
         Press(Inside(c.area));
         EXPECT_EQ(feed->isOpen, c.feedOpen) << c.name;
-        EXPECT_EQ(tabs->isOpen, c.tabsOpen) << c.name;
+        EXPECT_EQ(tabs->drawerOpen, c.tabsOpen) << c.name;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(ClickOutside, APressOnASlotKeepsOnlyThatSlotsCard) {
 }
 
 TEST_F(ClickOutside, ClosedSidePanelsAreLeftAlone) {
-    feed->isOpen = tabs->isOpen = false;
+    feed->isOpen = tabs->drawerOpen = false;
     feed->openStateObject = GameObject::Create("open state");
     Press(Outside());
     EXPECT_TRUE(feed->openStateObject->activeSelf());  // ClosePanelScaled did not run
@@ -172,7 +172,7 @@ TEST_F(ClickOutside, ATouchBeginningWithAMousePressWins) {
     ASSERT_TRUE(ClickOutsideCloser::TryGetPointerDown(position));
     EXPECT_EQ(position, Inside(feedArea2));
     EXPECT_TRUE(feed->isOpen);
-    EXPECT_FALSE(tabs->isOpen);
+    EXPECT_FALSE(tabs->drawerOpen);
 }
 
 TEST_F(ClickOutside, PointerTestsNeedAnActiveRectUnderACanvas) {

@@ -132,20 +132,26 @@ TEST_F(PopupsInEntryScene, APressOutsideTheTabScreensSidePanelClosesIt) {
     TabScreenController* tabs = closer->tabScreen.Get();
     tabs->gameObject()->SetActive(true);
     Step();
-    tabs->OpenPanelScaled();
-    runtime->RunFor(0.3);
-    ASSERT_TRUE(tabs->isOpen);
+    tabs->ToggleDrawer();
+    runtime->RunFor(0.6);
+    ASSERT_TRUE(tabs->drawerOpen);
 
-    for (const GameObject* area : {closer->tabScreenArea1.Get(), closer->tabScreenArea2.Get()}) {
-        PressAndRelease(Centre(area));
-        runtime->RunFor(0.6);
-        EXPECT_TRUE(tabs->isOpen) << area->GetName();
-    }
+    PressAndRelease(Centre(closer->tabScreenArea1.Get()));  // on the drawer
+    runtime->RunFor(0.6);
+    EXPECT_TRUE(tabs->drawerOpen);
+    // On the toggle: the toggle's own click closes the drawer, the closer leaves it be.
+    PressAndRelease(Centre(closer->tabScreenArea2.Get()));
+    runtime->RunFor(0.6);
+    EXPECT_FALSE(tabs->drawerOpen);
+    tabs->ToggleDrawer();
+    runtime->RunFor(0.6);
+    ASSERT_TRUE(tabs->drawerOpen);
     PressAndRelease({100, 100});
     runtime->RunFor(0.6);
-    EXPECT_FALSE(tabs->isOpen);
-    EXPECT_TRUE(tabs->closedStateObject->activeSelf());
-    EXPECT_FALSE(tabs->openStateObject->activeSelf());
+    EXPECT_FALSE(tabs->drawerOpen);
+    EXPECT_TRUE(tabs->openMarker->activeSelf());
+    EXPECT_FALSE(tabs->closeMarker->activeSelf());
+    EXPECT_FALSE(tabs->drawerBackdrop->activeSelf());
     EXPECT_TRUE(log.Errors().empty());
 }
 

@@ -81,9 +81,10 @@ TEST_F(SceneUtilitiesInEntryScene, ATabButtonCrossFadesToItsTabWithATap) {
     EXPECT_FALSE(tabs->tabPanels[0]->gameObject()->activeSelf());
 
     Press(tabs, "SideToggle");
-    EXPECT_TRUE(tabs->isOpen);
-    runtime->RunFor(0.2, 1.0 / 60);
-    EXPECT_FLOAT_EQ(tabs->sidePanel->anchoredPosition().x, tabs->openX);
+    EXPECT_TRUE(tabs->drawerOpen);
+    runtime->RunFor(0.6, 1.0 / 60);
+    EXPECT_FLOAT_EQ(tabs->drawer->anchoredPosition().x, tabs->drawerOpenX);
+    EXPECT_TRUE(tabs->drawerBackdrop->activeSelf());
     EXPECT_TRUE(log.Errors().empty());
 }
 
