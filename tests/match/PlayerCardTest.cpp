@@ -22,7 +22,7 @@
 #include "match/MatchTexts.h"
 #include "match/ModeSwitchView.h"
 #include "screens/ScreensTexts.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/group/RecordListScreen.h"
 #include "support/ApiPeerTest.h"
 

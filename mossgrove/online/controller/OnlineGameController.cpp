@@ -13,7 +13,7 @@
 #include "online/CommandRouter.h"
 #include "online/RoomPanelController.h"
 #include "online/SocketManager.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/RandomPhrasePicker.h"
 #include "ui/effects/UiJsonBinder.h"
 #include "ui/images/RemoteImageCache.h"
