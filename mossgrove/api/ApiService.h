@@ -47,6 +47,7 @@ class TMP_InputField;
 
 namespace mossgrove {
 
+struct ModerationRequest;
 struct RankedListsReply;
 class FeedListPanel;
 class OnlineGameController;
@@ -244,8 +245,17 @@ public:
     void UserIdRequestC(int userId);
     void UserIdRequestD(int userId);
     void UserIdRequestDForItem(engine::GameObject* item);
+    // The same requests with a callback for when they fail (an id of 0, a refused reply, an error), so a
+    // caller can put back what it changed before the answer.
+    void UserIdRequestA(int userId, std::function<void()> onFailed);
+    void UserIdRequestB(int userId, std::function<void()> onFailed);
+    void UserIdRequestC(int userId, std::function<void()> onFailed);
+    void UserIdRequestD(int userId, std::function<void()> onFailed);
     // Sends `body` to the reply path; the reply goes to `onReply`, an error only to the log.
     void SendWithReplyCallback(SuccessCallback<ReplyCallbackReply> onReply, const ReplyCallbackBody& body);
+    // A moderation request to the reply path: a confirmation toast when it worked (one text for a removal with
+    // a penalty, one without); a refused reply (one warning) or an error (one error line) calls onFailed.
+    void SendWithReplyCallback(const ModerationRequest& request, std::function<void()> onFailed);
 
     // The scene's service address; empty: the fixed default. Plain http is refused (one error, no address)
     // unless the host is loopback.

@@ -12,7 +12,7 @@
 #include "engine/net/Url.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/InputField.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/group/RecordListScreen.h"
 #include "screens/ScreensTexts.h"
 #include "screens/TabScreenController.h"
@@ -280,7 +280,7 @@ engine::Routine ApiService::FeedRefreshRoutine(Ref<FeedListPanel> panel, Success
         Log::Info(FormatText(texts::kReplyMessage, {reply.message}));
         Log::Info(JsonForLog(engine::ToJson(reply), true));
         if (FeedListPanel* feed = panel.Get()) {
-            feed->currentKey = reply.key;
+            feed->publicMessages = ReadRecords<PublicChatMessage>(reply.entries);
             feed->RestartRefresh();
         }
         if (onSuccess) onSuccess(reply);

@@ -286,6 +286,10 @@ inline constexpr std::size_t kFeedSummaryLimit = 20;
 
 inline constexpr std::string_view kReplyCallbackPath = "feed/reply";
 inline constexpr std::string_view kReplyCallbackFailed = "Feed reply request failed: {}";
+inline constexpr std::string_view kUserIdNoPlayer = "Player request: the reply holds no player";
+inline constexpr std::string_view kModerationRefused = "Moderation refused: {}";
+inline constexpr std::string_view kModerationPenaltyDone = "The message was removed and the penalty given.";
+inline constexpr std::string_view kModerationRemovalDone = "The message was removed.";
 
 // ---- Self-driven requests ----
 

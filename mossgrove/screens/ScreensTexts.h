@@ -7,6 +7,7 @@
 #include "screens/profiles/ProfilesTexts.h"
 #include "screens/lobby/LobbyTexts.h"
 #include "screens/shop/ShopTexts.h"
+#include "screens/social/SocialTexts.h"
 #include "screens/SmallPanelsTexts.h"
 #include "screens/UpgradesTexts.h"
 #include "screens/switchers/SwitchersTexts.h"
@@ -17,25 +18,6 @@ namespace mossgrove::screens_texts {
 // ---- Scene reloader ----
 
 inline constexpr std::string_view kReloaderHostName = "[SceneReloader]";
-
-// ---- Feed list ----
-
-inline constexpr std::string_view kFeedReload = "reloading from the first page";
-inline constexpr std::string_view kFeedRefreshRestart = "refresh restarted";
-inline constexpr std::string_view kFeedChatNoParts = "no public chat container or row template; nothing drawn";
-inline constexpr std::string_view kFeedConversationScrolled = "conversation scrolled to the newest message";
-// The children of a public chat row.
-inline constexpr std::string_view kChatRowBackground = "Background";
-inline constexpr std::string_view kChatRowText = "Text";
-inline constexpr std::string_view kChatRowPicture = "Picture";
-inline constexpr std::string_view kChatRowAuthorButton = "Author";
-inline constexpr std::string_view kChatRowTime = "Time";
-inline constexpr std::string_view kChatRowName = "Name";
-inline constexpr std::string_view kChatRowModeration = "Moderation";
-inline constexpr std::string_view kChatRowModerationButton = "Moderation/Button";
-// The author's name, then the name suffix: "Ann (Lv 4)".
-inline constexpr std::string_view kChatRowNameLead = " (";
-inline constexpr std::string_view kChatRowNameTail = ")";
 
 // ---- Record list screen: the selection of a record ----
 
@@ -116,8 +98,6 @@ inline constexpr std::string_view kNoPhrases = "no label or no phrases to show";
 // ---- Record list screen: group roles and invitations ----
 inline constexpr std::string_view kInviteSwitched = "invitation of player {}: mode {}";
 inline constexpr std::string_view kListPanelShown = "list panel asked for";
-// ---- Feed list: the end-friendship request ----
-inline constexpr std::string_view kRelationEnded = "ending the friendship with player {}";
 // ---- Friend search list ----
 inline constexpr std::size_t kFriendSearchLength = 20;
 inline constexpr std::string_view kFriendRowNameChild = "Name";

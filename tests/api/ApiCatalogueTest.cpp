@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/PlayerListView.h"
 #include "screens/group/RecordListScreen.h"
 #include "screens/ScreensTexts.h"
@@ -273,7 +273,8 @@ TEST_F(ApiCatalogue, ScreenRepliesReachTheirScreens) {
     screen->editNameInput = nameInput;
 
     Script(P(texts::kTabScreenPath), 200, R"({"success":true,"panel":"shop"})");
-    Script(P(texts::kFeedRefreshPath), 200, R"({"message":"m","key":"k7"})");
+    Script(P(texts::kFeedRefreshPath), 200,
+           R"({"message":"m","key":"k7","entries":[{"messageId":3,"displayText":"hi"},7,{"messageId":4}]})");
     Script(P(texts::kSharedListPath), 200, R"({"success":true,"group":{"nameLocked":1},"members":[1]})");
     Script(P(texts::kRecordMembersPath), 200, R"({"success":true,"count":5})");
     Outcome outcome;
@@ -285,8 +286,10 @@ TEST_F(ApiCatalogue, ScreenRepliesReachTheirScreens) {
     EXPECT_EQ(tabs->currentPanel, "shop");
     EXPECT_FALSE(tabs->tabPanels[0]->gameObject()->activeSelf());
     EXPECT_TRUE(tabs->tabPanels[1]->gameObject()->activeSelf());
-    EXPECT_EQ(feed->currentKey, "k7");
-    EXPECT_EQ(feed->refreshRestarts(), 1);
+    // The public chat's history, without the element that is no message; the refill has drawn it.
+    ASSERT_EQ(feed->publicMessages.size(), 2u);
+    EXPECT_EQ(feed->publicMessages[0].displayText, "hi");
+    EXPECT_TRUE(log.Contains(screens_texts::kFeedRefreshRestart));
     ASSERT_TRUE(screen->sharedSettings().has_value());
     EXPECT_EQ(screen->sharedSettings()->members, Json::array({1}));
     EXPECT_FALSE(nameInput->interactable());
@@ -300,7 +303,7 @@ protected:
     UserIdRequests() {
         for (std::string_view path : {texts::kUserIdPathA, texts::kUserIdPathB, texts::kUserIdPathC,
                                       texts::kUserIdPathD})
-            Script(std::string(path), 200, R"({"status":"ok","user":{"playerId":41,"playerName":"Ann"}})");
+            Script(std::string(path), 200, R"({"status":"ok","user":{"playerId":41,"name":"Ann"}})");
     }
     PeerJson SentBody(std::string_view path) {
         std::vector<PeerJson> sent = Received(std::string(path));
@@ -345,24 +348,30 @@ TEST_F(UserIdRequests, AnIdOfZeroOrAnItemNotListedSendsNothing) {
     EXPECT_EQ(SentBody(texts::kUserIdPathD), PeerJson({{"firstId", 77}, {"secondId", 0}, {"thirdId", 0}}));
 }
 
-TEST_F(UserIdRequests, TheFeedKeepsTwentyPlayersAtMost) {
+TEST_F(UserIdRequests, AnAcceptedPlayerBecomesAFriendOnceAndThePanelShowsTwentyAtMost) {
     auto* feed = GameObject::Create("feed")->AddComponent<FeedListPanel>();
-    for (int i = 0; i < 19; ++i) feed->summaries.push_back(PlayerSummary{i + 1, "p", 1, "pic", 0, {}, {}});
+    feed->friendsContainer = GameObject::Create("friends")->transform();
+    feed->friendRowPrefab = GameObject::Create("row template");
+    for (int i = 0; i < 20; ++i) PlayerStore::playerList.push_back(PlayerSummary{i + 1, "p", 1, "pic", 0, {}, {}});
     api->UserIdRequestA(41);
-    api->UserIdRequestA(41);
+    api->UserIdRequestA(41);  // answered twice: still one friend
     ASSERT_TRUE(AllAnswered(2));
-    EXPECT_EQ(feed->summaries.size(), texts::kFeedSummaryLimit);
-    EXPECT_EQ(feed->summaries.back().playerId, 41);
-    EXPECT_EQ(feed->shownSummaries().size(), texts::kFeedSummaryLimit);
-    EXPECT_EQ(feed->rowsCreated(), 2);
+    ASSERT_EQ(PlayerStore::playerList.size(), 21u);
+    EXPECT_EQ(PlayerStore::playerList.back().playerId, 41);
+    EXPECT_EQ(PlayerStore::playerList.back().playerName, "Ann");
+    EXPECT_EQ(feed->friendRows.size(), texts::kFeedSummaryLimit);
+    EXPECT_FALSE(feed->friendRows.contains(41));
 }
 
 TEST_F(UserIdRequests, ARefusedReplyIsOnlyWarnedAbout) {
     auto* feed = GameObject::Create("feed")->AddComponent<FeedListPanel>();
     Script(std::string(texts::kUserIdPathA), 200, R"({"status":"no","message":"busy"})");
-    api->UserIdRequestA(41);
+    bool failed = false;
+    api->UserIdRequestA(41, [&failed] { failed = true; });
     ASSERT_TRUE(AllAnswered(1));
-    EXPECT_EQ(feed->rowsCreated(), 0);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(feed->friendRows.empty());
+    EXPECT_TRUE(PlayerStore::playerList.empty());
     bool warned = false;
     for (const LogEntry& entry : log.Entries(LogLevel::Warning))
         warned = warned || entry.text == FormatText(texts::kUserIdRefused, {"busy"});

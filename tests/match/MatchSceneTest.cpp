@@ -11,7 +11,7 @@
 #include "match/ModeSwitchView.h"
 #include "match/PlayerSlotView.h"
 #include "online/controller/OnlineGameController.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "support/EntrySceneFixture.h"
 #include "core/AudioManager.h"
 #include "ui/images/RemoteImageCache.h"

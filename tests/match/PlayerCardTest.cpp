@@ -21,8 +21,9 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/MatchTexts.h"
 #include "match/ModeSwitchView.h"
+#include "screens/LeaderboardList.h"
 #include "screens/ScreensTexts.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/group/RecordListScreen.h"
 #include "support/ApiPeerTest.h"
 
@@ -114,6 +115,7 @@ TEST_F(PlayerCard, EachFriendshipStateShowsItsButtonsWhoseRequestsReachThePeerAn
         {texts::kRelationReceived, received, &ModeSwitchView::acceptRequestButton, api_texts::kUserIdPathA, friends},
         {texts::kRelationReceived, received, &ModeSwitchView::declineRequestButton, api_texts::kUserIdPathC, none},
     };
+    Script(std::string(api_texts::kFeedListPath), 200, R"({"success":true})");
     for (const Case& c : cases) {
         ScriptProfile(kOther, {{"name", "<color=red>Rex</color>"}, {"relationState", c.state}});
         Open(kOther);
@@ -130,6 +132,28 @@ TEST_F(PlayerCard, EachFriendshipStateShowsItsButtonsWhoseRequestsReachThePeerAn
     // A state text that is none of the four leaves the buttons as they were.
     card->ApplyState("blocked", kOther);
     EXPECT_EQ(Shown(), none);
+}
+
+TEST_F(PlayerCard, AnEndedFriendshipLeavesTheListsAndAFailedEndShowsTheFriendshipAgain) {
+    const std::vector<bool> friends{false, true, false, false, false};
+    PlayerSummary other;
+    other.playerId = kOther;
+    auto* board = GameObject::Create("board")->AddComponent<LeaderboardList>();
+    PlayerStore::playerList = board->keptEntries = {other};
+    ScriptProfile(kOther, {{"relationState", texts::kRelationFriends}});
+    Open(kOther);
+
+    Script(std::string(api_texts::kFeedListPath), 500, "down");
+    ClickAndExpect(card->endFriendshipButton.Get(), api_texts::kFeedListPath);
+    ASSERT_TRUE(PumpUntil([&] { return Shown() == friends; }));
+    EXPECT_EQ(PlayerStore::playerList.size(), 1u);
+
+    Script(std::string(api_texts::kFeedListPath), 200, R"({"success":true})");
+    ClickAndExpect(card->endFriendshipButton.Get(), api_texts::kFeedListPath);
+    ASSERT_TRUE(PumpUntil([&] { return PlayerStore::playerList.empty(); }));
+    EXPECT_TRUE(board->keptEntries.empty());
+    EXPECT_NE(Shown(), friends);
+    PlayerStore::playerList.clear();
 }
 
 TEST_F(PlayerCard, TheOwnCardHidesTheRelationAndItsActionsSendNothing) {

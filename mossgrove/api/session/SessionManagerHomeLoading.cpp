@@ -26,7 +26,7 @@
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/CategoryTabsPanel.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/shop/ItemShopPanel.h"
 #include "screens/LeaderboardList.h"
 #include "screens/PlayerStatsPanel.h"
@@ -80,17 +80,6 @@ std::string SecondsText(float seconds) {
     std::ostringstream text;
     text << seconds;
     return text.str();
-}
-
-std::vector<PlayerSummary> ReadEntries(const engine::Json& entries) {
-    std::vector<PlayerSummary> list;
-    if (!entries.is_array()) return list;
-    for (const engine::Json& entry : entries) {
-        PlayerSummary& summary = list.emplace_back();
-        engine::FromJson(entry, summary);
-        summary.BuildEscaped();
-    }
-    return list;
 }
 
 }  // namespace
@@ -200,9 +189,9 @@ engine::Routine SessionManager::LoadUserDataRoutine(std::string playerIdText) {
             [loading](const AuthorizedQueryReply& reply) {
                 if (loading->ended) return;
                 if (FeedListPanel* feed = FeedListPanel::Instance()) {
-                    const std::vector<PlayerSummary> entries = ReadEntries(reply.entries);
-                    for (const PlayerSummary& entry : entries) feed->CreateItem(entry);
-                    for (const auto& marker : feed->shownWithEntries) SetActive(marker, !entries.empty());
+                    feed->pendingRequests = ReadRecords<PlayerEntry>(reply.entries);
+                    for (const PlayerEntry& entry : feed->pendingRequests) feed->CreateItem(entry);
+                    if (!feed->pendingRequests.empty()) feed->SetRequestBadges(true);
                 }
                 loading->done = true;
             },

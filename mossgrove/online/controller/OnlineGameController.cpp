@@ -15,7 +15,7 @@
 #include "online/room/RoomPanelController.h"
 #include "online/router/CommandRouter.h"
 #include "online/SocketManager.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/RandomPhrasePicker.h"
 #include "ui/effects/UiJsonBinder.h"
 #include "ui/images/RemoteImageCache.h"

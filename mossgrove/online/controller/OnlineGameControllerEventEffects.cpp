@@ -30,7 +30,7 @@
 #include "online/room/RoomPanelController.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/RecordCache.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/group/RecordListScreen.h"
 #include "ui/effects/PanelTransitions.h"
 #include "ui/animators/SwingAnimator.h"
@@ -253,17 +253,20 @@ void OnlineGameController::HideRecordMarker(int id) {
 
 void OnlineGameController::HighlightFeedEntry(const Json& payload, int mode) {
     if (!feedList) return Log::Error(FormatText(texts::kNoFeedList, {texts::kEvtFeedHighlight0}), this);
-    feedList->HighlightEntry(payload, mode);
+    if (const auto summary = Convert<PlayerSummary>(*this, texts::kEvtFeedHighlight0, payload))
+        feedList->HighlightEntry(*summary, mode);
 }
 
 void OnlineGameController::RemoveFeedItem(const Json& payload) {
     if (!feedList) return Log::Error(FormatText(texts::kNoFeedList, {texts::kEvtFeedItemRemove}), this);
-    feedList->RemoveItem(payload);
+    if (const auto summary = Convert<PlayerSummary>(*this, texts::kEvtFeedItemRemove, payload))
+        feedList->RemoveItem(*summary);
 }
 
 void OnlineGameController::ShowFeedDetails(const Json& payload) {
     if (!feedList) return Log::Error(FormatText(texts::kNoFeedList, {texts::kEvtFeedDetails}), this);
-    feedList->ShowDetails(payload);
+    if (const auto message = Convert<PublicChatMessage>(*this, texts::kEvtFeedDetails, payload))
+        feedList->ShowDetails(*message);
 }
 
 void OnlineGameController::SpawnImageCardFromPayload(const Json& payload) {

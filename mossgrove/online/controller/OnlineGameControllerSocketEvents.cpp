@@ -18,7 +18,7 @@
 #include "online/room/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/KindTogglePanel.h"
 #include "ui/effects/PanelTransitions.h"
 #include "ui/effects/UiEffects.h"

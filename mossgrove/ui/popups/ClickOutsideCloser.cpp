@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "match/PlayerSlotView.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/TabScreenController.h"
 #include "ui/panels/FlipCard.h"
 #include "ui/effects/UiEffects.h"

@@ -8,7 +8,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/ui/Button.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "ui/panels/ExpandableTab.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/UiTexts.h"

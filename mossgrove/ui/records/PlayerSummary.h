@@ -28,13 +28,14 @@ struct PlayerSummary {
     std::optional<std::string> pictureAddress;
     std::string date;  // the last private message, "yyyy-MM-dd HH:mm:ss"
     int badgeValue = 0;  // the picture's frame tier
+    int unreadCount = 0;  // above 0: the friend row shows its unread marker
 
     // No address for an empty picture name; otherwise the fixed prefix and the escaped name. Never throws:
     // an escaping error writes one error line (with the player's name) and leaves no address.
     void BuildEscaped();
 };
 // The picture address is computed, never read from or written to JSON.
-TERN_RECORD(PlayerSummary, playerId, playerName, level, pictureRef, rank, date, badgeValue);
+TERN_RECORD(PlayerSummary, playerId, playerName, level, pictureRef, rank, date, badgeValue, unreadCount);
 
 // The friends list's order: highest presence status first, then the latest message date, where a date not of
 // the exact form counts as the earliest; equal entries keep their order. The first `count` entries.

@@ -23,7 +23,8 @@
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/CategoryTabsPanel.h"
-#include "screens/FeedListPanel.h"
+#include "screens/ScreensTexts.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/shop/ItemShopPanel.h"
 #include "screens/LeaderboardList.h"
 #include "screens/PlayerStatsPanel.h"
@@ -75,8 +76,13 @@ protected:
         session->leaderboard = GameObject::Create("leaderboard")->AddComponent<LeaderboardList>();
         session->itemShop = GameObject::Create("shop")->AddComponent<ItemShopPanel>();
         feed = GameObject::Create("feed")->AddComponent<FeedListPanel>();
-        feed->shownWithEntries = {GameObject::Create("marker")};
-        feed->shownWithEntries[0]->SetActive(false);
+        feed->requestIndicatorA = GameObject::Create("requests");
+        GameObject::Create(std::string(screens_texts::kRequestMarker), feed->requestIndicatorA->transform())
+            ->SetActive(false);
+        feed->friendsContainer = GameObject::Create("friends")->transform();
+        feed->friendRowPrefab = GameObject::Create("friend row");
+        feed->requestsContainer = GameObject::Create("requests")->transform();
+        feed->requestItemPrefab = GameObject::Create("request item");
         stats = GameObject::Create("stats")->AddComponent<PlayerStatsPanel>();
         tabs = GameObject::Create("tabs")->AddComponent<CategoryTabsPanel>();
     }
@@ -163,9 +169,16 @@ TEST_F(HomeLoading, ASavedSignInLoadsEverythingConnectsAndAnnouncesThePlayerOnce
     // The player list: stored as sent, ranked for the leaderboard and the feed.
     EXPECT_EQ(Ids(PlayerStore::playerList), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Ids(session->leaderboard->keptEntries), (std::vector<int>{2, 3, 1, 4}));
-    EXPECT_EQ(Ids(feed->shownSummaries()), (std::vector<int>{2, 3, 1, 4}));
-    EXPECT_EQ(Ids(feed->createdItems()), (std::vector<int>{8, 9}));
-    EXPECT_TRUE(feed->shownWithEntries[0]->activeSelf());
+    std::vector<int> rowOrder;
+    for (Transform* row : feed->friendsContainer->children())
+        for (const auto& [id, kept] : feed->friendRows)
+            if (kept.Get() == row->gameObject()) rowOrder.push_back(id);
+    EXPECT_EQ(rowOrder, (std::vector<int>{2, 3, 1, 4}));
+    // The received friend requests: kept, one item each, and the marker shown.
+    ASSERT_EQ(feed->pendingRequests.size(), 2u);
+    EXPECT_EQ(feed->pendingRequests[1].playerId, 9);
+    EXPECT_EQ(feed->requestItems.size(), 2u);
+    EXPECT_TRUE(feed->requestIndicatorA->transform()->Find(screens_texts::kRequestMarker)->gameObject()->activeSelf());
     EXPECT_EQ(ItemShopPanel::EquippedItemId(), kDefaultItemId);
     for (std::string_view path : {texts::kUserDataPath, api::kPlayerListPath, api::kAuthorizedQueryPath,
                                   api::kFeedRefreshPath, api::kTabScreenPath, api::kSharedListPath})

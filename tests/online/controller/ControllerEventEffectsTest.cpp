@@ -432,7 +432,11 @@ TEST_F(ControllerEventEffects, EachEffectEndsWithOneLineWhenItsPartIsMissing) {
              controller->ApplyRoomUpdate(Json::object());
          },
          std::string(texts::kNoRoomPanel)},
-        {"feed details", [&] { controller->ShowFeedDetails(Json::object()); },
+        {"feed details",
+         [&] {
+             controller->feedList = nullptr;  // the scene wires the social panel
+             controller->ShowFeedDetails(Json::object());
+         },
          FormatText(texts::kNoFeedList, {texts::kEvtFeedDetails})},
     };
     for (const auto& c : cases) {

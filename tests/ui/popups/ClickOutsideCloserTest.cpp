@@ -7,7 +7,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "match/PlayerSlotView.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/TabScreenController.h"
 #include "support/EngineTest.h"
 #include "ui/panels/FlipCard.h"

@@ -7,7 +7,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
-#include "screens/FeedListPanel.h"
+#include "screens/ScreensTexts.h"
+#include "screens/social/FeedListPanel.h"
 #include "support/EngineTest.h"
 #include "ui/UiTexts.h"
 
@@ -34,6 +35,12 @@ protected:
         Step();
     }
     Vector3 Scale() const { return popup->panel->transform()->localScale(); }
+    int Scrolls() const {
+        int count = 0;
+        for (const LogEntry& entry : log.Entries())
+            count += entry.text.find(screens_texts::kPublicChatScrolled) != std::string::npos;
+        return count;
+    }
 
     LoadingOverlay* overlay = nullptr;
     FeedListPanel* feed = nullptr;
@@ -41,7 +48,7 @@ protected:
     int tabClicks = 0;
 };
 
-TEST_F(PopupPanelTest, OpenPopsInHoldsTheOverlayClicksTheTabAndReloadsTheFeed) {
+TEST_F(PopupPanelTest, OpenPopsInHoldsTheOverlayClicksTheTabAndScrollsTheFeedsChat) {
     ASSERT_EQ(AdsManager::Instance(), nullptr);
     popup->Open();  // no ads manager in this scene
     EXPECT_TRUE(popup->panel->activeSelf());
@@ -49,9 +56,9 @@ TEST_F(PopupPanelTest, OpenPopsInHoldsTheOverlayClicksTheTabAndReloadsTheFeed) {
     EXPECT_EQ(overlay->PrimaryCount(), 1u);
     EXPECT_TRUE(overlay->primaryOverlay->activeSelf());
     EXPECT_EQ(tabClicks, 1);
-    EXPECT_EQ(feed->reloadRequests(), 1);
     runtime->RunFor(0.5);  // 0.7 x 0.7 s
     EXPECT_EQ(Scale(), Vector3::one());
+    EXPECT_EQ(Scrolls(), 1);  // the feed's public chat jumped to its newest message
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -84,13 +91,14 @@ TEST_F(PopupPanelTest, CloseAtScaleZeroStillDeactivates) {
     EXPECT_EQ(overlay->PrimaryCount(), 0u);
 }
 
-TEST_F(PopupPanelTest, OpeningTwiceHoldsTheOverlayOnceAndReloadsAgain) {
+TEST_F(PopupPanelTest, OpeningTwiceHoldsTheOverlayOnceAndScrollsAgain) {
     popup->Open();
     Steps(3);
     popup->Open();
     EXPECT_EQ(overlay->PrimaryCount(), 1u);
     EXPECT_EQ(tabClicks, 2);
-    EXPECT_EQ(feed->reloadRequests(), 2);
+    Steps(2);
+    EXPECT_EQ(Scrolls(), 2);
     popup->Close();
     EXPECT_EQ(overlay->PrimaryCount(), 0u);
 }

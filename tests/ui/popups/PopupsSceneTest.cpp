@@ -12,7 +12,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "match/PlayerSlotView.h"
-#include "screens/FeedListPanel.h"
+#include "screens/ScreensTexts.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/TabScreenController.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/popups/ClickOutsideCloser.h"
@@ -58,8 +59,8 @@ TEST_F(PopupsInEntryScene, TheFeedPopupOpensFromItsButtonAndClosesFromItsOwn) {
     EXPECT_TRUE(popup->panel->activeSelf());
     EXPECT_EQ(Overlay()->PrimaryCount(), 1u);
     ASSERT_NE(FeedListPanel::Instance(), nullptr);
-    EXPECT_EQ(FeedListPanel::Instance()->reloadRequests(), 1);
     runtime->RunFor(0.6);
+    EXPECT_TRUE(log.Contains(screens_texts::kPublicChatScrolled));
 
     EventSystem::current()->Click({960 + 430, 540 + 330});  // its close button, above the overlay
     EXPECT_EQ(Overlay()->PrimaryCount(), 0u);

@@ -16,7 +16,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecord.h"
 #include "online/SessionPayloadRecord.h"
-#include "screens/ConversationMessage.h"
+#include "screens/social/ConversationMessage.h"
 #include "screens/GroupMemberRecord.h"
 #include "screens/UpgradeSlotRecord.h"
 

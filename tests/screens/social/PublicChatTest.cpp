@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextMeshProUGUI.h"
-#include "screens/FeedListPanel.h"
+#include "screens/social/FeedListPanel.h"
 #include "screens/ScreensTexts.h"
 #include "support/EngineTest.h"
 
@@ -115,11 +115,47 @@ TEST_F(PublicChat, ARestartDuringARefillLeavesOneSetOfRowsAndPlayersSeeNoModerat
     ASSERT_EQ(rows.size(), 25u);
     for (GameObject* row : rows)
         EXPECT_FALSE(row->transform()->FindPath(texts::kChatRowModeration)->gameObject()->activeSelf());
-    EXPECT_EQ(panel->refreshRestarts(), 2);
 
     panel->publicChatContainer = nullptr;
     panel->RestartRefresh();
     EXPECT_TRUE(log.Contains(texts::kFeedChatNoParts));
+}
+
+TEST_F(PublicChat, ALiveMessageIsAppendedAndFollowedOnlyByAPlayerAtTheNewest) {
+    GameObject* view = GameObject::CreateUI("Chat", panel->transform());
+    view->rectTransform()->SetSizeDelta({400, 100});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    RectTransform* content = GameObject::CreateUI("Content", view->transform())->rectTransform();
+    content->SetSizeDelta({400, 10000});
+    scroll->SetContent(content);
+    scroll->horizontal = false;
+    panel->publicChatScroll = scroll;
+    PublicChatMessage live;
+    live.messageId = 500;
+    live.authorId = kOwnId;
+    live.text = "<color=red>live</color>";
+    live.displayText = "unused";
+
+    scroll->SetVerticalNormalizedPosition(0.5f);  // reading older messages
+    panel->ShowDetails(live);
+    Steps(3);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+    EXPECT_FALSE(log.Contains(texts::kPublicChatScrolled));
+    std::vector<GameObject*> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    auto* text = Part<TextMeshProUGUI>(rows[0], texts::kChatRowText);
+    EXPECT_EQ(text->text(), "<color=red>live</color>");
+    EXPECT_FALSE(text->richText());
+    EXPECT_EQ(Part<Image>(rows[0], texts::kChatRowBackground)->color(), panel->ownMessageColour);
+    EXPECT_EQ(panel->publicMessages.size(), 26u);
+
+    scroll->SetVerticalNormalizedPosition(0.01f);
+    panel->ShowDetails(live);
+    Step();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.01f);
+    Step();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+    EXPECT_TRUE(log.Contains(texts::kPublicChatScrolled));
 }
 
 TEST_F(PublicChat, TheConversationScrollsToTheNewestAfterThreeEndsOfFrame) {
