@@ -58,8 +58,9 @@ public:
     engine::Ref<RoomPanelController> dialogHost;  // this panel when not set
     engine::Ref<engine::Canvas> canvas;           // looked up at start
     std::map<std::string, OpenDialog, std::less<>> openDialogs;
-    // The room cards the room list shows, by card name.
-    std::map<std::string, ListingRecord, std::less<>> roomCards;
+    // The room entries the lobby opens, by entry name, and the entry it opened last.
+    std::map<std::string, ListingRecord, std::less<>> EntriesByName;
+    std::string SelectedEntryId;
     engine::Ref<SocketManager> socketManager;  // the kept one when not set
 
     // The owner's dialog in slot 1, then one deferred dialog per accepted member; other members get none.

@@ -5,7 +5,7 @@
 #include "core/TextFormat.h"
 #include "engine/runtime/Log.h"
 #include "online/OnlineTexts.h"
-#include "online/RoomPanelController.h"
+#include "online/room/RoomPanelController.h"
 #include "online/SocketManager.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/ScreensTexts.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "online/OnlineTexts.h"
-#include "online/RoomPanelController.h"
+#include "online/room/RoomPanelController.h"
 #include "online/controller/OnlineGameController.h"
 #include "screens/ScreensTexts.h"
 #include "screens/lobby/LobbyPanelController.h"
@@ -311,7 +311,11 @@ TEST_F(Lobby, ARoomEntryOpensByNameOnlyWhenTheRoomViewHoldsIt) {
     effects->cardContainer = Ui("Cards");
     Ref<GameObject> card = Ui("room-7", effects->cardContainer.Get());
     RoomPanelController* room = controller->RoomView();
-    room->EntriesByName["room-7"] = ListingRecord{"r7", {"host.png"}, {{"a.png"}}};
+    ListingRecord entry;
+    entry.id = "r7";
+    entry.host.picture = "host.png";
+    entry.members.emplace_back().picture = "a.png";
+    room->EntriesByName["room-7"] = entry;
 
     lobby->OpenRoomEntry(Ui("room-9"));
     EXPECT_EQ(room->SelectedEntryId, "room-9");
@@ -321,7 +325,7 @@ TEST_F(Lobby, ARoomEntryOpensByNameOnlyWhenTheRoomViewHoldsIt) {
 
     lobby->OpenRoomEntry(Ui("room-7"));
     EXPECT_EQ(room->SelectedEntryId, "room-7");
-    EXPECT_TRUE(log.Contains(R"({"id":"r7","host":{"picture":"host.png"},"members":[{"picture":"a.png"}]})"));
+    EXPECT_TRUE(log.Contains(engine::ToJsonText(entry)));
     Steps(30, 0.05);  // the card scales out over a second
     EXPECT_TRUE(!card || !card->activeSelf());
 }
