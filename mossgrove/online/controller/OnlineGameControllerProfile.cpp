@@ -14,6 +14,7 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
+#include "screens/social/FeedListPanel.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/images/RemoteImageView.h"
 
@@ -73,6 +74,8 @@ void OnlineGameController::UpdateProfilePanel(const UserDataRecord& user) {
     }
     if (signUpForm) signUpForm->Prefill(user.playerName, ThemeCatalog::MapDisplayText(user.profileText));
     LoadAvatar();
+    FeedListPanel* feed = feedList ? feedList.Get() : FeedListPanel::Instance();
+    if (feed) feed->ToggleViews(false);
 }
 
 }  // namespace mossgrove
