@@ -17,6 +17,7 @@
 #include "online/SocketManager.h"
 #include "screens/social/FeedListPanel.h"
 #include "screens/RandomPhrasePicker.h"
+#include "ui/board/RoundSequencePlayer.h"
 #include "ui/effects/UiJsonBinder.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/images/RemoteImageView.h"
@@ -151,7 +152,7 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("spectatorFrame", &C::spectatorFrame)
         .Field("resultTag", &C::resultTag)
         .Field("resultTimer", &C::resultTimer)
-        .Field("roundOverlay", &C::roundOverlay)
+        .Field("roundSequencePlayer", &C::roundSequencePlayer)
         .Field("answerContainer", &C::answerContainer)
         .Field("answerPanel", &C::answerPanel)
         .Field("sendButton", &C::sendButton);

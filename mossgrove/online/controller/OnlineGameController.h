@@ -63,6 +63,7 @@ class RemoteImageCache;
 class RemoteImageView;
 class RoomPanelController;
 class RoomPlayersView;
+class RoundSequencePlayer;
 class SignUpForm;
 class SocketManager;
 class TimedToggle;
@@ -566,7 +567,7 @@ public:
     engine::Ref<engine::GameObject> spectatorFrame;
     engine::Ref<PlayerResponsePanel> resultTag;
     engine::Ref<AnimatedPanel> resultTimer;
-    engine::Ref<engine::GameObject> roundOverlay;
+    engine::Ref<RoundSequencePlayer> roundSequencePlayer;  // the scene's instance when not set
     engine::Ref<engine::GameObject> answerContainer;
     // Hidden by the answer steps; the send button is made not interactable by SubmitAnswerLambda.
     engine::Ref<engine::GameObject> answerPanel;

@@ -27,6 +27,7 @@
 #include "online/controller/OnlineGameController.h"
 #include "ui/animators/SpinAnimator.h"
 #include "ui/animators/SwingAnimator.h"
+#include "ui/board/RoundSequencePlayer.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/images/RemoteImageCache.h"
 #include "ui/timers/AnimatedPanel.h"
@@ -251,7 +252,8 @@ void OnlineGameController::ShowMatchResult(const MatchResultRecord& result, cons
     const bool firstOutcome = byOutcome && outcome == texts::kOutcomeFirst;
     const bool secondOutcome = byOutcome && outcome == texts::kOutcomeSecond;
     if (resultTimer) resultTimer->ResetAnimations();
-    SetActive(roundOverlay.Get(), false);
+    if (RoundSequencePlayer* player = roundSequencePlayer ? roundSequencePlayer.Get() : RoundSequencePlayer::Instance())
+        player->HideOverlay();
     if (UiEffects* effects = UiEffects::Instance(); effects && effects->revealInstance) {
         engine::Object::Destroy(effects->revealInstance.Get());
         effects->revealInstance = nullptr;

@@ -42,6 +42,7 @@
 #include "online/controller/SequenceSupport.h"
 #include "screens/KindTogglePanel.h"
 #include "ui/board/MarkerGroupView.h"
+#include "ui/board/RoundSequencePlayer.h"
 #include "ui/effects/PanelTransitions.h"
 #include "ui/effects/UiEffects.h"
 #include "ui/images/RemoteImageCache.h"
@@ -311,7 +312,9 @@ engine::Routine ScoreRevealBody(MatchSequence::Steps steps, Self self, Json payl
     co_await end;
     if (!self) co_return;
 
-    if (MarkerGroupView* markers = MarkerGroupView::Instance()) markers->ShowMarkers(ByVariant(winners));
+    RoundSequencePlayer* player = self->roundSequencePlayer ? self->roundSequencePlayer.Get() : RoundSequencePlayer::Instance();
+    MarkerGroupView* markers = player ? player->Markers() : MarkerGroupView::Instance();
+    if (markers) markers->ShowMarkers(ByVariant(winners));
     if (UiEffects* effects = UiEffects::Instance()) effects->AnimateBoardFromJson(payload);
     const bool done = engine::GetBool(payload, texts::kRevealDoneKey);
 
