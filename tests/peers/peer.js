@@ -294,7 +294,7 @@ function matchScript(mode, local) {
       players: players.map((p) => ({ id: p.id, seat: p.seat, points: p.count })),
       commands: [{ event: "partsList", args: duel ? [2, 1] : [3, 1] }],
     }]],
-    [[duel ? MATCH_EVENTS.turnStartAlt : MATCH_EVENTS.turnStart, turn(107, "Bo", 2, "Bo picks a cell")]],
+    [[duel ? MATCH_EVENTS.turnStartAlt : MATCH_EVENTS.turnStart, turn(2, "Bo", 2, "Bo picks a cell")]],
     [[MATCH_EVENTS.claim, { cell: firstCell, seat: 2, colour: "moss" }]],
     [[duel ? MATCH_EVENTS.turnStartAlt : MATCH_EVENTS.turnStart, turn(local, "Me", 1, "Your pick")],
      [MATCH_EVENTS.helperEffect, { kind: "helper-1", success: true, data: { text: "B" } }]],
