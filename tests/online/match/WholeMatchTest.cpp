@@ -161,8 +161,9 @@ protected:
                                  [](const auto& piece) { return bool(piece.second); }));
         EXPECT_TRUE(std::none_of(effects->placedItems.begin(), effects->placedItems.end(),
                                  [](const auto& piece) { return bool(piece.second); }));
-        // The scene's own looping tweens run before and after a match; of the match's, one still runs three
-        // seconds after each reset (a known leftover), and no more may pile up from match to match.
+        // The scene's own looping tweens run before and after a match; of the match's, the result
+        // timer's fill still runs after each reset on the hidden result panel (a known leftover), and no more
+        // may pile up from match to match.
         EXPECT_LE(engine::DOTween::TotalActiveTweens(), sceneTweens + 1);
         EXPECT_FALSE(controller->resultPanel->activeSelf());
     }
