@@ -237,6 +237,96 @@ const socketRoutes = {
   },
 };
 
+// ---- Scripted match ------------------------------------------------------------------------------------------------
+// A whole match as the game server plays it, one step at a time: POST /match/step {mode, step} emits that step's
+// events to every client and then MATCH_STEP_DONE with the step's index, which no client subscribes to, so a
+// client's catch-all tells when the step has all arrived. GET /match/script answers the event names and, per
+// mode, the steps. The names are the ones the client's controller subscribes to, in this one table.
+const MATCH_EVENTS = {
+  roomRecord: "roomRecord",
+  turnStart: "turnStart",
+  turnStartAlt: "turnStartAlt",
+  claim: "claim",
+  exchange: "exchange",
+  captureA: "captureA",
+  helperEffect: "helperEffect",
+  turnResult: "turnResult",
+  scoreReveal: "scoreReveal",
+  matchResult: "matchResult",
+  matchResultMode1: "matchResultMode1",
+  matchEnd: "matchEnd",
+};
+const MATCH_STEP_DONE = "matchStepDone";
+
+function matchPlayer(id, seat, name, count, colour) {
+  return { id: String(id), seat, name, count, colour };
+}
+
+function moveEntry(seat, colour) {
+  return { seat, colour, name: `P${seat}` };
+}
+
+function move(attacker, victim, cell) {
+  return {
+    attacker: Object.assign(moveEntry(attacker, "ember"), { cell }),
+    victim: moveEntry(victim, "moss"),
+    standings: { a: moveEntry(attacker, "ember"), b: moveEntry(victim, "moss") },
+    cell,
+  };
+}
+
+// The two game modes: "classic" ends with a standings list of three, "duel" with a pair. `local` is the
+// client's own player number; the room, the cells and the caption differ by mode so that a second match
+// shows nothing of the first.
+function matchScript(mode, local) {
+  const duel = mode === "duel";
+  const others = duel ? [matchPlayer(107, 2, "Bo", 20, "moss")]
+                      : [matchPlayer(107, 2, "Bo", 20, "moss"), matchPlayer(108, 3, "Cy", 30, "tide")];
+  const players = [matchPlayer(local, 1, "Me", 10, "ember"), ...others];
+  const result = { round: duel ? 2 : 1, caption: `${mode} over`, mode, badge: "", answers: ["A", "B", "C", "D"] };
+  const turn = (number, name, seat, text) => ({
+    player: { number, name, seat }, other: { number: local, name: "Me", seat: 1 }, turn: { first: text },
+  });
+  const firstCell = duel ? 6 : 4;
+  const steps = [
+    [[MATCH_EVENTS.roomRecord, {
+      id: `room-${mode}`, host: { picture: "" }, members: [],
+      players: players.map((p) => ({ id: p.id, seat: p.seat, points: p.count })),
+      commands: [{ event: "partsList", args: duel ? [2, 1] : [3, 1] }],
+    }]],
+    [[duel ? MATCH_EVENTS.turnStartAlt : MATCH_EVENTS.turnStart, turn(2, "Bo", 2, "Bo picks a cell")]],
+    [[MATCH_EVENTS.claim, { cell: firstCell, seat: 2, colour: "moss" }]],
+    [[duel ? MATCH_EVENTS.turnStartAlt : MATCH_EVENTS.turnStart, turn(local, "Me", 1, "Your pick")],
+     [MATCH_EVENTS.helperEffect, { kind: "helper-1", success: true, data: { text: "B" } }]],
+    [[MATCH_EVENTS.claim, { cell: firstCell + 1, seat: 1, colour: "ember" }]],
+    [[MATCH_EVENTS.exchange, move(1, 2, firstCell + 1)]],
+    [[MATCH_EVENTS.captureA, move(2, 1, firstCell)]],
+    [[MATCH_EVENTS.turnResult, { slot: 0 }], [MATCH_EVENTS.scoreReveal, { players }]],
+    duel ? [[MATCH_EVENTS.matchResultMode1, {
+      result, standings: { players }, winner: players[0].id, playerA: players[0], playerB: players[1], mode: "kind",
+    }]]
+         : [[MATCH_EVENTS.matchResult, { result, standings: { players } }]],
+    [[MATCH_EVENTS.matchEnd, {}]],
+  ];
+  return steps;
+}
+
+Object.assign(socketRoutes, {
+  "GET /match/script": () => ({
+    events: MATCH_EVENTS, done: MATCH_STEP_DONE,
+    modes: { classic: matchScript("classic", 0).length, duel: matchScript("duel", 0).length },
+  }),
+  // {mode, step, local}: emits the step's events in order, then the step-done event.
+  "POST /match/step": (body) => {
+    const steps = matchScript(body.mode, body.local);
+    const step = steps[body.step];
+    if (!step) throw Object.assign(new Error(`no step ${body.step} in the ${body.mode} match`), { status: 400 });
+    for (const [event, payload] of step) io.emit(event, payload);
+    io.emit(MATCH_STEP_DONE, body.step);
+    return { sent: step.map(([event]) => event) };
+  },
+});
+
 // ---- HTTP web-service peer ---------------------------------------------------------------------------------------
 
 const httpState = {
