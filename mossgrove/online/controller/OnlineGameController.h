@@ -396,6 +396,8 @@ public:
     void CancelPendingRoutine();
     void ResetFloatingView();
     void ClearBoardViews();
+    // Forgets which seat claimed which cell (the UI-effects service's two cell-owner maps).
+    void ClearCellOwners();
     void ClearOverlayChildren();
     // Remembers the active state of every object under root (inactive ones included); one already
     // remembered keeps its first state. RestoreActiveStates puts every remembered object that still exists

@@ -285,6 +285,8 @@ void OnlineGameController::ApplyMatchEnd(const Json& payload) {
     FadeOutAndHide(endPanel.Get());
     ResetRoundView(payload);
     ResetRoomView();
+    // The match is over: the next one starts with no claimed cell (the room view's reset has hidden their marks).
+    ClearCellOwners();
 }
 
 void OnlineGameController::ApplySeatHandUpdate(const Json& payload) {

@@ -281,6 +281,14 @@ void OnlineGameController::ClearBoardViews() {
     DestroyIdViews();
     DestroyPairViews();
     if (UiEffects* effects = UiEffects::Instance()) DestroyChildren(effects->boardParent.Get());
+    ClearCellOwners();
+}
+
+void OnlineGameController::ClearCellOwners() {
+    if (UiEffects* effects = UiEffects::Instance()) {
+        effects->idTiers.clear();
+        effects->idTiersB.clear();
+    }
 }
 
 void OnlineGameController::ClearOverlayChildren() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +20,7 @@
 #include "core/SessionDataStore.h"
 #include "core/TextFormat.h"
 #include "engine/media/AudioPlayLog.h"
+#include "engine/net/WebRequestPump.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/DOTween.h"
@@ -127,13 +130,24 @@ protected:
             const bool last = step == steps - 1;
             if (last) Observe(seen);
             peer->Post("/match/step", {{"mode", mode}, {"step", step}, {"local", kLocal}});
-            EXPECT_TRUE(PumpUntil([&] { return log.Contains(done) && MainThreadDispatcher::PendingCount() == 0; }))
+            EXPECT_TRUE(PumpArrivals([&] { return log.Contains(done) && MainThreadDispatcher::PendingCount() == 0; }))
                 << mode << " step " << step << " did not arrive";
             runtime->RunFor(2.0);
         }
         for (const LogEntry& entry : log.Errors())
             if (!KnownWiringError(entry.text)) seen.errors.push_back(entry.text);
         return seen;
+    }
+
+    // Waits for a step's events with no game time passing, so its sequences run the same on any machine.
+    bool PumpArrivals(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step(0.0);
+            if (!done()) engine::WebRequestPump::Current().WaitForActivity(std::chrono::milliseconds(20));
+        }
+        return true;
     }
 
     void Observe(MatchSeen& seen) const {
@@ -166,6 +180,7 @@ protected:
         // may pile up from match to match.
         EXPECT_LE(engine::DOTween::TotalActiveTweens(), sceneTweens + 1);
         EXPECT_FALSE(controller->resultPanel->activeSelf());
+        EXPECT_TRUE(effects->idTiers.empty());
     }
 
     static std::string Score(int value, int seat) {
@@ -217,9 +232,8 @@ TEST_F(WholeMatch, ADuelSeatsThePairAndShowsTheModeTwoScreenThenASecondMatchStar
     const MatchSeen classic = Play(std::string(texts::kGameModeFirst));
     EXPECT_TRUE(classic.errors.empty()) << classic.errors.front();
     EXPECT_EQ(classic.seats, (std::set<int>{1, 2, 3}));
-    // Its own claims are recorded. (The reset leaves the duel's cell owners 6 and 7 in UiEffects::idTiers.)
-    EXPECT_EQ(classic.cellOwners.at(4), 2);
-    EXPECT_EQ(classic.cellOwners.at(5), 1);
+    // Only its own claims are recorded: the duel's cells 6 and 7 have no owner any more.
+    EXPECT_EQ(classic.cellOwners, (std::map<int, int>{{4, 2}, {5, 1}}));
     EXPECT_EQ(classic.caption, std::string(texts::kGameModeFirst) + " over");
     ExpectCleanBoard("after the second reset");
 }
