@@ -45,11 +45,10 @@ namespace {
 constexpr int kLocal = 42;
 constexpr int kHelperStock = 3;
 // Errors the shipped wiring gives today, each a known gap, left out so that any other error still shows: the
-// room layout's seat rows have no picture view; the scene's UI effects have no item popup prefab or parent;
-// the alternate turn start takes the local player's number for a kind.
+// scene's UI effects have no item popup prefab or parent; the alternate turn start takes the local player's
+// number for a kind.
 std::string Lead(std::string_view text) { return std::string(text.substr(0, text.find('{'))); }
-const std::string kKnownWiringErrors[] = {std::string(match_texts::kNoPictureView), Lead(ui_texts::kPopupNoPrefab),
-                                          Lead(ui_texts::kGroupsBadKind)};
+const std::string kKnownWiringErrors[] = {Lead(ui_texts::kPopupNoPrefab), Lead(ui_texts::kGroupsBadKind)};
 bool KnownWiringError(const std::string& text) {
     return std::any_of(std::begin(kKnownWiringErrors), std::end(kKnownWiringErrors),
                        [&](const std::string& known) { return text.find(known) != std::string::npos; });
