@@ -120,27 +120,21 @@ protected:
 TEST_F(ProfileLists, PagesMoveByThePageSizeAndStopAtTheFirstAndLastPage) {
     Load(25, 25);
     struct Step {
-        void (ProfileListView::*press)();
+        bool next;
         int start;
         std::string label;
     };
-    const std::vector<Step> a = {{&ProfileListView::PreviousPageA, 0, "1"},
-                                 {&ProfileListView::NextPageA, 10, "2"},
-                                 {&ProfileListView::NextPageA, 20, "3"},
-                                 {&ProfileListView::NextPageA, 20, "3"}};
+    const std::vector<Step> a = {{false, 0, "1"}, {true, 10, "2"}, {true, 20, "3"}, {true, 20, "3"}};
     for (const Step& step : a) {
-        (view->*step.press)();
+        step.next ? view->NextPageA() : view->PreviousPageA();
         EXPECT_EQ(view->startA, step.start);
         EXPECT_EQ(view->pageLabelA->text(), step.label);
     }
     Steps(1);  // the old rows go at the end of the frame
     EXPECT_EQ(view->listParentA->childCount(), 5);
-    const std::vector<Step> b = {{&ProfileListView::NextPageB, 10, "2"},
-                                 {&ProfileListView::NextPageB, 20, "3"},
-                                 {&ProfileListView::NextPageB, 20, "3"},
-                                 {&ProfileListView::PreviousPageB, 10, "2"}};
+    const std::vector<Step> b = {{true, 10, "2"}, {true, 20, "3"}, {true, 20, "3"}, {false, 10, "2"}};
     for (const Step& step : b) {
-        (view->*step.press)();
+        step.next ? view->NextPageB() : view->PreviousPageB();
         EXPECT_EQ(view->startB, step.start);
         EXPECT_EQ(view->pageLabelB->text(), step.label);
     }
