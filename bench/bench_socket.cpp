@@ -4,7 +4,7 @@
 // processes. Each side also reports the CPU time (user + system) its whole process spent per event received
 // during the burst, the server's CPU time per event meanwhile (how the client's reading paces the server),
 // and its process's peak resident set. The last line gives the medians' ratios. Usage: bench_socket [burst
-// events] [paced events] [rounds]
+// events] [paced events] [rounds] [both|engine|node]; one client alone is for profiling the server's side.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -29,9 +29,9 @@ struct Figures {
     double firehosePerSecond = 0;  // prebuilt frames written at once: the client's own receiving rate
     double p50Us = 0;
     double p99Us = 0;
-    double cpuUsPerEvent = 0;  // user + system time of the client's process over the burst, per event
+    double cpuUsPerEvent = 0;        // user + system time of the client's process over the burst, per event
     double serverCpuUsPerEvent = 0;  // the same of the server's process: what the client's pacing costs it
-    double peakRssMb = 0;      // the client process's peak resident set so far
+    double peakRssMb = 0;            // the client process's peak resident set so far
 };
 
 std::int64_t NowUs() {
@@ -119,8 +119,12 @@ Figures MeasureOurs(const engine::test::Peer& peer, int burst, int paced) {
 
     std::lock_guard lock(mutex);
     return {burst / (static_cast<double>(lastArrival - firstStamp) / 1e6),
-            burst / (static_cast<double>(fireLast - fireStamp) / 1e6), Percentile(latencies, 0.5),
-            Percentile(latencies, 0.99), cpuUsPerEvent, serverCpuUsPerEvent, PeakRssMb()};
+            burst / (static_cast<double>(fireLast - fireStamp) / 1e6),
+            Percentile(latencies, 0.5),
+            Percentile(latencies, 0.99),
+            cpuUsPerEvent,
+            serverCpuUsPerEvent,
+            PeakRssMb()};
 }
 
 Figures MeasureNode(const engine::test::Peer& peer, int burst, int paced) {
@@ -130,8 +134,8 @@ Figures MeasureNode(const engine::test::Peer& peer, int burst, int paced) {
         120s);
     auto result = Json::parse(line);
     return {result.at("eventsPerSecond").get<double>(), result.at("firehosePerSecond").get<double>(),
-            result.at("p50Us").get<double>(), result.at("p99Us").get<double>(),
-            result.at("cpuUsPerEvent").get<double>(), result.at("serverCpuUsPerEvent").get<double>(),
+            result.at("p50Us").get<double>(),           result.at("p99Us").get<double>(),
+            result.at("cpuUsPerEvent").get<double>(),   result.at("serverCpuUsPerEvent").get<double>(),
             result.at("peakRssMb").get<double>()};
 }
 
@@ -163,6 +167,11 @@ int main(int argc, char** argv) {
     int burst = argc > 1 ? std::stoi(argv[1]) : 200000;
     int paced = argc > 2 ? std::stoi(argv[2]) : 2000;
     int rounds = argc > 3 ? std::stoi(argv[3]) : 7;
+    std::string only = argc > 4 ? argv[4] : "both";
+    if (only != "both" && only != "engine" && only != "node") {
+        std::fprintf(stderr, "bench_socket: the fourth argument is both, engine or node\n");
+        return 2;
+    }
     engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
         if (level != engine::LogLevel::Info)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
@@ -173,16 +182,17 @@ int main(int argc, char** argv) {
         // A discarded warm-up round lets the server's JIT settle; then the order alternates, so that neither
         // client always meets the server first.
         for (int round = -1; round < rounds; ++round) {
-            Figures first, second;
             bool oursFirst = round % 2 == 0;
-            first = oursFirst ? MeasureOurs(peer, burst, paced) : MeasureNode(peer, burst, paced);
-            second = oursFirst ? MeasureNode(peer, burst, paced) : MeasureOurs(peer, burst, paced);
+            Figures a, b;
+            for (bool engine : {oursFirst, !oursFirst}) {
+                if (only == (engine ? "node" : "engine")) continue;
+                (engine ? a : b) = engine ? MeasureOurs(peer, burst, paced) : MeasureNode(peer, burst, paced);
+            }
             if (round < 0) continue;
-            ours.push_back(oursFirst ? first : second);
-            node.push_back(oursFirst ? second : first);
-            Print("round: engine client", ours.back());
-            Print("round: socket.io-client", node.back());
+            if (only != "node") Print("round: engine client", ours.emplace_back(a));
+            if (only != "engine") Print("round: socket.io-client", node.emplace_back(b));
         }
+        if (only != "both") return 0;
         std::printf("\n%d rounds, %d burst events, %d paced events (1 ms apart); each figure alone\n", rounds,
                     burst, paced);
         Print("min: engine client", Pick(ours, false));

@@ -248,6 +248,13 @@ private:
         }
     }
 
+    // Hands work to the network thread from any thread; a read paused for a stream gives way to it.
+    template <typename Work>
+    void Post(Work&& work) {
+        net::post(io_, std::forward<Work>(work));
+        pause_->Wake();
+    }
+
     net::awaitable<void> Supervise();
     net::awaitable<Outcome> RunConnection();
     net::awaitable<void> Watchdog(std::shared_ptr<Connection> connection);
@@ -277,6 +284,8 @@ private:
     std::string connectFrame_;
     std::string connectFrameError_;
     std::unique_ptr<net::ssl::context> tls_;
+    // Woken with each piece of work posted from another thread, so that a paused read gives way to it.
+    const std::shared_ptr<socketio::StreamPause> pause_ = std::make_shared<socketio::StreamPause>();
 
     std::atomic<bool> connected_{false};
 
@@ -345,7 +354,7 @@ void SocketIOClient::Core::Start() {
 }
 
 void SocketIOClient::Core::Stop() {
-    net::post(io_, [this] {
+    Post([this] {
         stopping_ = true;
         wantConnected_ = false;
         retryTimer_.cancel();
@@ -370,7 +379,7 @@ void SocketIOClient::Core::SetEvent(const std::string& name, EventHandler handle
 }
 
 void SocketIOClient::Core::Connect() {
-    net::post(io_, [this] {
+    Post([this] {
         if (stopping_) return;
         if (!address_) {
             LogError(std::string(texts::kLogBadUrl) + addressError_);
@@ -388,7 +397,7 @@ void SocketIOClient::Core::Connect() {
 }
 
 void SocketIOClient::Core::Disconnect() {
-    net::post(io_, [this] {
+    Post([this] {
         wantConnected_ = false;
         retryTimer_.cancel();
         if (current_) CloseGracefully(current_, texts::kClientDisconnect);
@@ -410,7 +419,7 @@ Task<void> SocketIOClient::Core::Emit(std::string name, Json args) {
     }
     TaskCompletionSource<void> source;
     Task<void> task = source.GetTask();
-    net::post(io_, [this, frame = std::move(frame), done = EmitCompletion(source)]() mutable {
+    Post([this, frame = std::move(frame), done = EmitCompletion(source)]() mutable {
         auto connection = current_;
         if (!connection || !connection->connected || connection->closing || connection->ending)
             return done.Fail(texts::kNotConnected);
@@ -452,8 +461,8 @@ net::awaitable<void> SocketIOClient::Core::Supervise() {
 
 net::awaitable<SocketIOClient::Core::Outcome> SocketIOClient::Core::RunConnection() {
     auto connection = std::make_shared<Connection>(io_);
-    connection->transport = target_.tls ? socketio::MakeTlsWebSocketTransport(io_, *tls_)
-                                        : socketio::MakePlainWebSocketTransport(io_);
+    connection->transport = target_.tls ? socketio::MakeTlsWebSocketTransport(io_, *tls_, pause_)
+                                        : socketio::MakePlainWebSocketTransport(io_, pause_);
     current_ = connection;
     connection->timer.expires_after(options_.connectTimeout);
     connection->timer.async_wait([this, connection](error_code ec) {
@@ -640,8 +649,7 @@ void SocketIOClient::Core::WriteNext(const std::shared_ptr<Connection>& connecti
     auto& queue = connection->queue;
     if (queue.front().close) {
         queue.pop_front();
-        return connection->transport->Close(
-            [this, weak](error_code ec) { Written(weak.lock(), ec, true); });
+        return connection->transport->Close([this, weak](error_code ec) { Written(weak.lock(), ec, true); });
     }
     std::vector<std::string_view> frames;
     auto completions = std::make_shared<std::vector<EmitCompletion>>();
@@ -655,7 +663,8 @@ void SocketIOClient::Core::WriteNext(const std::shared_ptr<Connection>& connecti
     // The transport copies the frames, and the tasks ride with the write: destroyed unrun (the network
     // thread stopped) they fault, and the connection is not kept alive for them.
     connection->transport->Write(frames, [this, weak, completions](error_code ec) {
-        for (auto& completion : *completions) ec ? completion.Fail(texts::kConnectionLost) : completion.Succeed();
+        for (auto& completion : *completions)
+            ec ? completion.Fail(texts::kConnectionLost) : completion.Succeed();
         Written(weak.lock(), ec, false);
     });
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(frames.size()));

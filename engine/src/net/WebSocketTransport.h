@@ -6,9 +6,12 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +27,30 @@ struct WebSocketTarget {
     std::string target;  // path and query of the upgrade request
     std::vector<std::pair<std::string, std::string>> headers;
     std::size_t maxMessageSize = 16u << 20;
+};
+
+// Holds the network thread between reads while data streams in. Any thread may cut a pause short, so that
+// work it hands the network thread (an emit, a disconnect) does not wait for the pause to end.
+class StreamPause {
+public:
+    // Returns after `limit`, or at once when Wake() was called since the last Wait: then true.
+    bool Wait(std::chrono::microseconds limit) {
+        std::unique_lock lock(mutex_);
+        woken_.wait_for(lock, limit, [this] { return wake_; });
+        return std::exchange(wake_, false);
+    }
+    void Wake() {
+        {
+            std::lock_guard lock(mutex_);
+            wake_ = true;
+        }
+        woken_.notify_one();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool wake_ = false;
 };
 
 class WebSocketTransport {
@@ -50,8 +77,11 @@ public:
 };
 
 // One translation unit each: the TLS stream's code is compiled apart from the plain one's.
-std::unique_ptr<WebSocketTransport> MakePlainWebSocketTransport(boost::asio::io_context& io);
+// `pause` is shared by the client's transports; the client wakes it when it hands the network thread work.
+std::unique_ptr<WebSocketTransport> MakePlainWebSocketTransport(boost::asio::io_context& io,
+                                                                std::shared_ptr<StreamPause> pause);
 std::unique_ptr<WebSocketTransport> MakeTlsWebSocketTransport(boost::asio::io_context& io,
-                                                              boost::asio::ssl::context& tls);
+                                                              boost::asio::ssl::context& tls,
+                                                              std::shared_ptr<StreamPause> pause);
 
 }  // namespace engine::socketio

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
-#include <thread>
 #include <type_traits>
 
 #include "net/WebSocketTransport.h"
@@ -31,15 +30,18 @@ using tcp = net::ip::tcp;
 inline constexpr std::size_t kReadChunk = 64u << 10;        // the least room offered to each socket read
 inline constexpr std::size_t kKeptBuffer = 4 * kReadChunk;  // a larger read buffer is released once empty
 inline constexpr auto kCloseReplyLimit = std::chrono::seconds(1);
-inline constexpr auto kBurstGap = std::chrono::microseconds(100);    // data sooner than this: a stream
-inline constexpr auto kBurstPause = std::chrono::microseconds(250);  // the most a stream's data is held back
+inline constexpr auto kBurstGap = std::chrono::microseconds(100);  // data sooner than this: a stream
+inline constexpr auto kFirstPause = std::chrono::microseconds(250);
+inline constexpr auto kLongestPause = std::chrono::milliseconds(8);  // the most a stream's data is held back
+// A pause that finds less than this many bytes per microsecond of pause (1 MB/s) ends the stream.
+inline constexpr std::size_t kStreamBytesPerUs = 1;
 
 template <typename Stream>
 class TransportState : public std::enable_shared_from_this<TransportState<Stream>> {
 public:
     template <typename... Args>
-    explicit TransportState(net::io_context& io, Args&&... args)
-        : stream_(io, std::forward<Args>(args)...), flushed_(io) {}
+    explicit TransportState(std::shared_ptr<StreamPause> pause, net::io_context& io, Args&&... args)
+        : stream_(io, std::forward<Args>(args)...), flushed_(io), pause_(std::move(pause)) {}
 
     Stream& stream() { return stream_; }
     auto& socket() { return stream_.lowest_layer(); }
@@ -117,6 +119,7 @@ public:
             if constexpr (kPlain) {
                 // Waiting for readiness and then reading without blocking takes, in one call, everything that
                 // arrived meanwhile; an asynchronous read would complete through the event loop each time.
+                bool paused = drained_ && streaming_;  // a full pause unless cut short (pauseCut_)
                 if (drained_) {
                     ec = co_await AwaitData();
                     if (ec || aborted_) co_return Checked(ec);
@@ -124,10 +127,17 @@ public:
                 got = stream_.read_some(room, ec);
                 if (ec == net::error::would_block || ec == net::error::try_again) {
                     drained_ = true;
-                    streaming_ = false;
+                    EndStream();
                     continue;
                 }
                 drained_ = got < room.size();  // a short read emptied the socket
+                if (paused && !pauseCut_) {
+                    // A stream that keeps up its rate is held back longer each time, up to kLongestPause.
+                    if (got < static_cast<std::size_t>(pauseLength_.count()) * kStreamBytesPerUs)
+                        EndStream();
+                    else
+                        pauseLength_ = std::min<std::chrono::microseconds>(2 * pauseLength_, kLongestPause);
+                }
             } else {
                 // TLS keeps records of its own buffered, so it reads through the stream every time.
                 got = co_await stream_.async_read_some(room, net::redirect_error(net::use_awaitable, ec));
@@ -158,14 +168,17 @@ public:
     }
 
 private:
-    // Waits until the socket has data. While data streams in, the thread pauses for kBurstPause instead, off
-    // the event loop's wait: a server writing one small frame at a time then does not wake this thread for
-    // each, and the next read takes a whole batch, for a fraction of the CPU time per message. A pause that
-    // finds nothing ends the stream, so a lone event, or the first of a burst, waits for nothing; the event
-    // loop's other work waits at most kBurstPause.
+    // Waits until the socket has data. While data streams in, the thread pauses instead, off the event loop's
+    // wait, and the pause grows while the stream keeps its rate. A server writing one small frame at a time
+    // then neither wakes this thread for each nor sends each in a TCP segment of its own: its writes
+    // meanwhile gather in its socket, which costs it far less per frame, and the next read takes a whole
+    // batch. A pause that finds nothing or little ends the stream, so a lone event, or the first of a burst,
+    // waits for nothing. Each pause ends early when the client hands this thread work, and then lets the
+    // event loop run it.
     net::awaitable<error_code> AwaitData() {
         if (streaming_) {
-            std::this_thread::sleep_for(kBurstPause);
+            pauseCut_ = pause_->Wait(pauseLength_);
+            co_await net::post(stream_.get_executor(), net::use_awaitable);
             co_return error_code();
         }
         auto start = std::chrono::steady_clock::now();
@@ -173,6 +186,11 @@ private:
         co_await socket().async_wait(tcp::socket::wait_read, net::redirect_error(net::use_awaitable, ec));
         streaming_ = std::chrono::steady_clock::now() - start < kBurstGap;
         co_return ec;
+    }
+
+    void EndStream() {
+        streaming_ = false;
+        pauseLength_ = kFirstPause;
     }
 
     static constexpr bool kPlain = std::is_same_v<Stream, tcp::socket>;
@@ -325,6 +343,9 @@ private:
 
     bool drained_ = true;     // the last read emptied the socket: wait before the next
     bool streaming_ = false;  // data came at once when the last wait began, and every pause since found more
+    std::chrono::microseconds pauseLength_ = kFirstPause;
+    bool pauseCut_ = false;  // the last pause ended early: what it found says nothing of the stream's rate
+    std::shared_ptr<StreamPause> pause_;
 };
 
 // The transport's state is shared with its pending writes, so that it outlives the transport until they end.
@@ -333,8 +354,9 @@ template <typename Stream, typename Secure>
 class BasicWebSocketTransport final : public WebSocketTransport {
 public:
     template <typename... Args>
-    explicit BasicWebSocketTransport(net::io_context& io, Args&&... args)
-        : state_(std::make_shared<TransportState<Stream>>(io, std::forward<Args>(args)...)) {}
+    explicit BasicWebSocketTransport(std::shared_ptr<StreamPause> pause, net::io_context& io, Args&&... args)
+        : state_(
+              std::make_shared<TransportState<Stream>>(std::move(pause), io, std::forward<Args>(args)...)) {}
 
     net::awaitable<error_code> Open(const WebSocketTarget& target) override {
         error_code ec = co_await state_->Connect(target);

@@ -17,8 +17,10 @@ struct NoSecurity {
 
 }  // namespace
 
-std::unique_ptr<WebSocketTransport> MakePlainWebSocketTransport(boost::asio::io_context& io) {
-    return std::make_unique<detail::BasicWebSocketTransport<boost::asio::ip::tcp::socket, NoSecurity>>(io);
+std::unique_ptr<WebSocketTransport> MakePlainWebSocketTransport(boost::asio::io_context& io,
+                                                                std::shared_ptr<StreamPause> pause) {
+    return std::make_unique<detail::BasicWebSocketTransport<boost::asio::ip::tcp::socket, NoSecurity>>(
+        std::move(pause), io);
 }
 
 }  // namespace engine::socketio

@@ -36,8 +36,10 @@ struct TlsSecurity {
 
 }  // namespace
 
-std::unique_ptr<WebSocketTransport> MakeTlsWebSocketTransport(net::io_context& io, net::ssl::context& tls) {
-    return std::make_unique<detail::BasicWebSocketTransport<TlsStream, TlsSecurity>>(io, tls);
+std::unique_ptr<WebSocketTransport> MakeTlsWebSocketTransport(net::io_context& io, net::ssl::context& tls,
+                                                              std::shared_ptr<StreamPause> pause) {
+    return std::make_unique<detail::BasicWebSocketTransport<TlsStream, TlsSecurity>>(std::move(pause), io,
+                                                                                     tls);
 }
 
 }  // namespace engine::socketio
