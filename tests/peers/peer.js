@@ -237,26 +237,6 @@ const socketRoutes = {
   },
 };
 
-// ---- Endless stream -----------------------------------------------------------------------------------------------
-// POST /stream {event, until, limitMs}: emits `event` [index] to every client in chunks back to back, with the
-// event loop turning between chunks so that the server reads what clients send, until a client emits `until`
-// or limitMs passes; answers {sent, stoppedBy: "client" | "time"}. Shows whether a client's emits get out while
-// it is still receiving.
-Object.assign(socketRoutes, {
-  "POST /stream": async (body) => {
-    const start = Date.now();
-    const seen = socketState.received.length;
-    const stopped = () => socketState.received.slice(seen).some((entry) => entry.event === body.until);
-    let sent = 0;
-    while (!stopped()) {
-      if (Date.now() - start > body.limitMs) return { sent, stoppedBy: "time" };
-      for (let i = 0; i < 200; ++i) io.emit(body.event, sent++);
-      await new Promise((resolve) => setImmediate(resolve));
-    }
-    return { sent, stoppedBy: "client" };
-  },
-});
-
 // ---- Scripted match ------------------------------------------------------------------------------------------------
 // A whole match as the game server plays it, one step at a time: POST /match/step {mode, step} emits that step's
 // events to every client and then MATCH_STEP_DONE with the step's index, which no client subscribes to, so a

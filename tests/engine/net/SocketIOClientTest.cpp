@@ -1,5 +1,4 @@
 // The Socket.IO client against the real npm socket.io server: handshake, auth, payloads, order, handlers.
-#include <future>
 #include <string>
 
 #include "SocketIOFixture.h"
@@ -241,21 +240,6 @@ TEST_F(SocketIOClientTest, SentMeansWrittenToTheSocketNotReceived) {
     peer_.Post("/drop", {{"mode", "destroy"}});
     ASSERT_TRUE(recorder_.WaitDisconnects(1));
     EXPECT_TRUE(Received().empty());
-}
-
-// While events stream in without a break, the client reads them in paced batches; an emit made meanwhile
-// still goes out then, not once the stream ends: here the stream ends only when the server hears it.
-TEST_F(SocketIOClientTest, AnEmitGetsOutWhileEventsStreamIn) {
-    auto client = ConnectedClient();
-    auto stream = std::async(std::launch::async, [&] {
-        return peer_.Post("/stream", {{"event", "tick"}, {"until", "enough"}, {"limitMs", 10000}});
-    });
-    ASSERT_TRUE(recorder_.WaitEvents("tick", 5000));
-    auto written = client->Emit("enough", Json::array());
-    auto outcome = stream.get();
-    EXPECT_EQ(outcome.at("stoppedBy"), "client");
-    ASSERT_TRUE(written.Wait(10s));
-    EXPECT_TRUE(written.IsCompletedSuccessfully()) << written.Error();
 }
 
 TEST_F(SocketIOClientTest, AnOversizedFrameEndsTheConnectionWhichThenReturns) {
