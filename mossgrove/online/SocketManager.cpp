@@ -271,7 +271,8 @@ void SocketManager::Subscribe(engine::SocketIOClient& client) const {
 void SocketManager::OnConnectedStep(std::uint64_t generation) {
     if (generation != connection_.generation) return;  // a client dropped since
     Log::Info(texts::kSocketConnected, this);
-    if (UiEffects* effects = UiEffects::Instance()) effects->HideOverlayObject();
+    // The overlay a drop may have shown; a scene without one has nothing to hide.
+    if (UiEffects* effects = UiEffects::Instance(); effects && effects->overlayObject) effects->HideOverlayObject();
     Emit(texts::kEvtRoomState, Json::object({{std::string(texts::kRoomStateShownKey), RoomPanelShown()}}));
     if (connection_.connectTask) connection_.connectTask->TrySetResult(true);
     RaiseConnected();
