@@ -12,6 +12,7 @@
 #include "core/ServerAddress.h"
 #include "core/Singleton.h"
 #include "core/TextFormat.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "online/controller/OnlineGameController.h"
@@ -62,6 +63,7 @@ void SocketManager::SetInstance(SocketManager* instance) {
 
 void SocketManager::Awake() {
     Singleton<SocketManager>::Claim(this, WakeRule::PersistentKeepFirst);
+    if (!engine::LaunchSettings::serviceAddress().empty()) serverAddress = engine::LaunchSettings::serviceAddress();
 }
 
 void SocketManager::OnDestroy() {
