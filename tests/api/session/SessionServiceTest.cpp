@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/SocketManager.h"
+#include "online/controller/OnlineGameController.h"
 #include "screens/shop/ItemShopPanel.h"
 #include "support/EngineTest.h"
 #include "support/EntrySceneFixture.h"
@@ -113,6 +114,11 @@ TEST_F(SessionService, TheFormSignsInAndTheHomeLoadsFromTheServiceWithACleanLog)
     EXPECT_EQ(PlayerStore::playerList[1].playerName, "Cy");
     ASSERT_TRUE(PumpUntil([&] { return Emitted(texts::kEvtPlayerReady) == readies + 1; }));
     EXPECT_TRUE(SocketManager::Instance()->IsConnected());
+    // The service seats the ready player in a room of its own: the lobby.
+    OnlineGameController* controller = session->onlineController.Get();
+    ASSERT_TRUE(PumpUntil([&] {
+        return controller->currentPanel == controller->lobbyPanel && Shown(controller->lobbyPanel);
+    }));
 
     const std::string access = PlayerStore::ReadStoredToken(PlayerStore::Token::Access);
     const std::string refresh = PlayerStore::ReadStoredToken(PlayerStore::Token::Refresh);

@@ -235,10 +235,20 @@ class SocketService {
       }
       socket.emit(events.kEvtSessionPayload, match.sessionPayload());
     });
+    // Ready after the home loading (or the lobby's own ready): the player is seated in a room of its own,
+    // as its owner, which the client shows as the lobby. Ready after a join request starts the match.
+    const seatInOwnRoom = () => socket.emit(events.kEvtRoomJoin, {
+      roomId: `lobby-${id}`, ownerId: String(id), ownerName: player.playerName, ownerPicture: player.pictureRef,
+      members: [], rows: [], toggles: {} });
     on(session.kEvtPlayerReady, (body) => {
       const match = this.matches.get(id);
-      if (body && body[controller.kPlayerReadyKey] === true && match && match.phase === "seated") match.start();
+      if (body && body[controller.kPlayerReadyKey] === true) {
+        if (match && match.phase === "seated") match.start();
+      } else if (!match) {
+        this.later(seatInOwnRoom);
+      }
     });
+    on(session.kEvtLobbyReady, () => this.matches.has(id) || seatInOwnRoom());
     on(board.kEvtCellChosen, (body) => {
       const choice = body && body[board.kCellChoiceKey];
       const match = this.matches.get(id);
