@@ -112,8 +112,8 @@ public:
     // one request to the probe address, whose outcome is the status text. Each call sends its own request.
     void CheckReachability();
     engine::Routine NetworkProbeRoutine();
-    // The probe address in use: probeAddress, else the fixed default.
-    std::string_view ProbeAddress() const;
+    // The probe address in use: probeAddress, else the probe path under the web API's base address.
+    std::string ProbeAddress() const;
 
     // ---- Reset, sign-out and panels (SessionManagerReset.cpp) ----
 
@@ -168,7 +168,7 @@ public:
     engine::Ref<TabScreenController> tabScreen;
     engine::Ref<NoticeLogger> noticeLogger;
     engine::Ref<OfflineRetryView> offlineRetryView;
-    // https, or http on a loopback host (tests); empty takes the fixed default.
+    // https, or http on a loopback host (tests); empty: the probe path under the web API's base address.
     std::string probeAddress;
 
 protected:

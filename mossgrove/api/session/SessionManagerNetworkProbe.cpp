@@ -1,6 +1,8 @@
 // The network probe behind the entry panels' retry control.
 #include <string>
 
+#include "api/ApiService.h"
+#include "api/ApiTexts.h"
 #include "api/session/SessionManager.h"
 #include "api/session/SessionTexts.h"
 #include "core/ServerAddress.h"
@@ -20,8 +22,10 @@ namespace {
 constexpr int kProbeTimeoutSeconds = 10;
 }  // namespace
 
-std::string_view SessionManager::ProbeAddress() const {
-    return probeAddress.empty() ? texts::kProbeAddress : std::string_view(probeAddress);
+std::string SessionManager::ProbeAddress() const {
+    if (!probeAddress.empty()) return probeAddress;
+    const std::string& base = ApiService::BaseAddress();
+    return (base.empty() ? std::string(api_texts::kDefaultBaseAddress) : base) + "/" + std::string(texts::kProbePath);
 }
 
 void SessionManager::CheckReachability() {
@@ -37,7 +41,7 @@ void SessionManager::CheckReachability() {
 }
 
 engine::Routine SessionManager::NetworkProbeRoutine() {
-    const std::string address(ProbeAddress());
+    const std::string address = ProbeAddress();
     std::string error;
     if (!IsAllowedServerAddress(address)) {
         error = FormatText(texts::kProbeInsecure, {address});

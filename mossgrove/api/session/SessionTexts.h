@@ -64,7 +64,8 @@ inline constexpr SignInForm kCredentialSignIn{"auth/sign-in/credential", "creden
 
 // ---- Network probe ----
 
-inline constexpr std::string_view kProbeAddress = "https://api.ternwick.game/service/ping";
+// Under the web API's base address unless the session client names its own probe address.
+inline constexpr std::string_view kProbePath = "service/ping";
 inline constexpr std::string_view kNoNetwork = "No network connection.";
 inline constexpr std::string_view kNetworkReady = "Network ready.";
 inline constexpr std::string_view kProbeReached = "Network probe: the service answered";

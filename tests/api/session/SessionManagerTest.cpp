@@ -340,7 +340,7 @@ TEST_F(Session, WithNoNetworkTheProbeShowsTheWelcomePanelAndTheRetryViewAndSends
 TEST_F(Session, TheProbeAnswerBecomesTheStatusText) {
     struct Case {
         std::string name;
-        std::string address;  // empty: the peer's probe path
+        std::string address;  // empty: the probe path under the web API's base address
         int status;
         std::string shown;  // the status text, or the start of it
         bool failed;
@@ -355,8 +355,8 @@ TEST_F(Session, TheProbeAnswerBecomesTheStatusText) {
         SCOPED_TRACE(c.name);
         peer->Post("/http/reset");
         log.Clear();
-        Script("probe", c.status, "ok", 200);
-        session->probeAddress = c.address.empty() ? peer->HttpUrl() + "/probe" : c.address;
+        Script(std::string(texts::kProbePath), c.status, "ok", 200);
+        session->probeAddress = c.address;
         session->CheckReachability();
         if (c.sent) {
             EXPECT_EQ(session->statusText(), texts::kSignedIn);  // while the request is out
@@ -367,7 +367,7 @@ TEST_F(Session, TheProbeAnswerBecomesTheStatusText) {
         if (c.failed) {
             EXPECT_NE(log.Errors()[0].text.find(Stem(texts::kProbeFailedLog)), std::string::npos);
         }
-        EXPECT_EQ(Received("probe").size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(Received(std::string(texts::kProbePath)).size(), c.sent ? 1u : 0u);
     }
 }
 
