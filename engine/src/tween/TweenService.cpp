@@ -27,8 +27,9 @@ std::uint32_t NextGeneration() {
 // of 1/60 s complete a one-second tween.
 constexpr float kTimeEpsilon = 1e-5f;
 
-// How many tweens ahead the frame loop asks for records.
-constexpr std::size_t kPrefetchAhead = 8;
+// How many tweens ahead the frame loop asks for records: at a few nanoseconds a tween, enough to cover a miss
+// to memory rather than to the last-level cache.
+constexpr std::size_t kPrefetchAhead = 24;
 
 // Game callbacks must not take the frame loop down: an exception is logged and ends only that call.
 void Invoke(const std::function<void()>& callback) {
