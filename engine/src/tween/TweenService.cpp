@@ -31,6 +31,9 @@ constexpr float kTimeEpsilon = 1e-5f;
 // to memory rather than to the last-level cache.
 constexpr std::size_t kPrefetchAhead = 24;
 
+// Killed records released at a time while killing many.
+constexpr std::size_t kReleaseBatch = 256;
+
 // Game callbacks must not take the frame loop down: an exception is logged and ends only that call.
 void Invoke(const std::function<void()>& callback) {
     try {
@@ -592,6 +595,7 @@ bool TweenService::Animates(TweenRecord& record, std::uint64_t targetKey) {
 template <typename Visit>
 void TweenService::ForEachRoot(Visit&& visit) {
     for (std::size_t i = 0; i < active_.size(); ++i) {  // visits may add tweens: the size is read each time
+        if (i + kPrefetchAhead < active_.size()) __builtin_prefetch(&At(active_[i + kPrefetchAhead].slot));
         TweenRecord& record = At(active_[i].slot);
         if (record.generation != active_[i].generation || (record.flags & (kKilled | kNested))) continue;
         if (!visit(record)) return;
@@ -608,11 +612,19 @@ int TweenService::KillAll(bool complete) {
 
 int TweenService::KillWhere(std::uint64_t targetKey, bool complete) {
     int killed = 0;
+    // Called outside tween code, the killed records go back to the pool in batches while they are still in the
+    // cache, rather than in a second pass over all of them from memory.
+    const bool outermost = busy_ == 0;
     ++busy_;
     ForEachRoot([&](TweenRecord& record) {
         if (targetKey == 0 || Animates(record, targetKey)) {
             ++killed;
             Kill(record, complete);
+            if (outermost && pendingRelease_.size() >= kReleaseBatch) {
+                --busy_;
+                FlushReleases();
+                ++busy_;
+            }
         }
         return true;
     });
