@@ -94,7 +94,8 @@ float TweenBase::Elapsed(bool includeLoops) const {
     if (record->cold().loops >= 0 && record->cold().completedLoops >= record->cold().loops)
         return includeLoops ? record->duration * static_cast<float>(record->cold().loops) : record->duration;
     const float inLoop = std::max(record->position, 0.0f);
-    return includeLoops ? record->duration * static_cast<float>(record->cold().completedLoops) + inLoop : inLoop;
+    return includeLoops ? record->duration * static_cast<float>(record->cold().completedLoops) + inLoop
+                        : inLoop;
 }
 
 float TweenBase::Delay() const {

@@ -88,8 +88,7 @@ std::uint32_t TweenService::Create(TweenKind kind, Object* target, float duratio
         free_.pop_back();
     } else {
         slot = used_++;
-        if ((slot >> kChunkBits) >= chunks_.size())
-            chunks_.push_back(std::make_unique<TweenChunk>());
+        if ((slot >> kChunkBits) >= chunks_.size()) chunks_.push_back(std::make_unique<TweenChunk>());
     }
     TweenRecord& record = At(slot);
     record.generation = NextGeneration();
@@ -615,8 +614,8 @@ int TweenService::KillAll(bool complete) {
 
 int TweenService::KillWhere(std::uint64_t targetKey, bool complete) {
     int killed = 0;
-    // Called outside tween code, the killed records go back to the pool in batches while they are still in the
-    // cache, rather than in a second pass over all of them from memory.
+    // Called outside tween code, the killed records go back to the pool in batches while they are still in
+    // the cache, rather than in a second pass over all of them from memory.
     const bool outermost = busy_ == 0;
     const std::size_t freeBefore = free_.size();
     ++busy_;
@@ -681,11 +680,12 @@ void TweenService::Release(std::uint32_t slot) {
     free_.push_back(slot);
 }
 
-// Releases the pending records first to last. For callers that run no tween code at the time, apart from their
-// own count in busy_.
+// Releases the pending records first to last. For callers that run no tween code at the time, apart from
+// their own count in busy_.
 void TweenService::ReleaseInOrder() {
     ++busy_;
-    for (std::size_t i = 0; i < pendingRelease_.size(); ++i) Release(pendingRelease_[i]);  // may grow meanwhile
+    for (std::size_t i = 0; i < pendingRelease_.size(); ++i)
+        Release(pendingRelease_[i]);  // may grow meanwhile
     pendingRelease_.clear();
     --busy_;
 }

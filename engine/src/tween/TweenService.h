@@ -63,7 +63,8 @@ struct SequenceData {
     float lastAddedStart = 0;  // where Join places the next tween
 };
 
-// The fields of a record that the frame loop does not read on its way past a playing tweener without a target.
+// The fields of a record that the frame loop does not read on its way past a playing tweener without a
+// target.
 struct TweenCold {
     Ref<Object> target;
     std::int32_t loops;  // -1: endless
@@ -102,8 +103,8 @@ inline constexpr std::uint32_t kChunkBits = 10;
 inline constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
 inline constexpr std::uint32_t kChunkMask = kChunkSize - 1;
 
-// A chunk of the pool: the hot parts of 1024 records, then their cold parts. Chunks are aligned to their size,
-// so a record finds its chunk, and its cold part, from its own address.
+// A chunk of the pool: the hot parts of 1024 records, then their cold parts. Chunks are aligned to their
+// size, so a record finds its chunk, and its cold part, from its own address.
 struct alignas(kChunkSize * 128) TweenChunk {
     TweenRecord hot[kChunkSize];
     TweenCold cold[kChunkSize];

@@ -368,8 +368,8 @@ TEST_F(Tweens, KillingAndCompletingFromCallbacksIsSafe) {
     EXPECT_EQ(chained, 2);
 }
 
-// Killing many tweens hands their records back to the pool while the kill goes on; callbacks that make and kill
-// tweens meanwhile must still see old handles dead and new tweens killed with the rest.
+// Killing many tweens hands their records back to the pool while the kill goes on; callbacks that make and
+// kill tweens meanwhile must still see old handles dead and new tweens killed with the rest.
 TEST_F(Tweens, KillAllOfManyTweensWithCallbacksThatMakeAndKillTweens) {
     std::vector<float> values(1000, 0.0f);
     std::vector<Tweener> tweens;
