@@ -18,7 +18,8 @@ bool ParseNumber(std::string_view text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: ternwick [--frames N] [--seconds S] [--data-dir DIR] [--assets DIR] [--dump FILE]\n";
+    return "usage: ternwick [--frames N] [--seconds S] [--data-dir DIR] [--assets DIR] [--dump FILE]\n"
+           "               [--replay FILE] [--service URL]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -44,6 +45,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.assets = value;
         else if (flag == "--dump")
             options.dump = value;
+        else if (flag == "--replay")
+            options.replay = value;
+        else if (flag == "--service")
+            options.service = value;
         else {
             error = "unknown option " + std::string(flag);
             return false;

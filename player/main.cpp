@@ -3,18 +3,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/object/SceneManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/serial/AssetProject.h"
 #include "engine/serial/ObjectFile.h"
 #include "player/Options.h"
+#include "player/Replay.h"
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
@@ -35,10 +39,25 @@ int main(int argc, char** argv) {
         std::fputs(player::Usage(), stdout);
         return 0;
     }
+    // The input replay: a bad script stops the player before it starts.
+    std::optional<player::Replay> replay;
+    if (!options.replay.empty()) {
+        player::ReplayScript script;
+        if (!player::LoadReplayScript(options.replay, script, error)) {
+            std::fprintf(stderr, "ternwick: %s\n", error.c_str());
+            return 2;
+        }
+        std::optional<std::filesystem::path> dumpFolder;
+        if (!options.dump.empty()) dumpFolder = std::filesystem::path(options.dump).parent_path();
+        replay.emplace(std::move(script), std::move(dumpFolder), std::cout);
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    // The scene's components read it as they wake; their own address checks still apply.
+    if (!options.service.empty()) LaunchSettings::SetServiceAddress(options.service);
     int exitCode = 0;
     {
         Runtime runtime(std::make_unique<RealClock>());
@@ -57,10 +76,12 @@ int main(int argc, char** argv) {
         const std::int64_t firstFrame = Time::frameCount;
         runtime.RunRealtime([&] {
             if (stopSignal) return true;
+            if (replay && replay->Advance() != player::Replay::State::Running) return true;
             if (options.frames >= 0 && Time::frameCount - firstFrame >= options.frames) return true;
             return options.seconds >= 0 && Time::unscaledTimeAsDouble >= options.seconds;
         });
         exitCode = Application::ExitCode();
+        if (replay && exitCode == 0) exitCode = replay->ReportStopped();
         Application::RunQuitting();
         player::StopServices();
         if (!options.dump.empty()) {
