@@ -203,10 +203,10 @@ int main(int argc, char** argv) {
         std::printf(
             "ratio engine/node (medians): emit throughput %.2fx (goal >= 1.2), cpu per event %.2fx (goal <= "
             "0.33), p99 %.2fx (goal <= 1), p50 %.2fx, firehose throughput %.2fx, server cpu per event %.2fx; "
-            "engine peak rss %.1f MB (goal < 16)\n",
+            "peak rss %.2fx, engine's %.1f MB (goal < 16)\n",
             a.eventsPerSecond / b.eventsPerSecond, a.cpuUsPerEvent / b.cpuUsPerEvent, a.p99Us / b.p99Us,
             a.p50Us / b.p50Us, a.firehosePerSecond / b.firehosePerSecond,
-            a.serverCpuUsPerEvent / b.serverCpuUsPerEvent, a.peakRssMb);
+            a.serverCpuUsPerEvent / b.serverCpuUsPerEvent, a.peakRssMb / b.peakRssMb, a.peakRssMb);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_socket failed: %s\n", error.what());
         return 1;
