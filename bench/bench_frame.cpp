@@ -67,7 +67,8 @@ void BM_Frame(benchmark::State& state) {
         const int resumedBefore = world.resumed;
         const auto start = std::chrono::steady_clock::now();
         world.runtime->Step(1.0 / 60.0);
-        const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        const double micros =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         ++frames;
         if (all.size() < kKept) {
             all.push_back(micros);
@@ -89,10 +90,9 @@ std::string Ratios(const bench_support::Results& results) {
     auto found = results.find("BM_Frame");
     if (found == results.end()) return "ratios: n/a";
     const bench_support::Result& frame = found->second;
-    return "ratios: " +
-           bench_support::RatioText("p99/mean", frame.Counter("p99_us"), frame.Counter("mean_us")) + ", " +
-           bench_support::RatioText("resume frame/normal frame", frame.Counter("resume_frame_us"),
-                                    frame.Counter("normal_frame_us"));
+    return "ratios: " + bench_support::RatioText("p99/mean", frame.CounterRatio("p99_us", "mean_us")) + ", " +
+           bench_support::RatioText("resume frame/normal frame",
+                                    frame.CounterRatio("resume_frame_us", "normal_frame_us"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // A benchmark program's main: runs the registered benchmarks with the console output as usual, keeps each
-// one's CPU time per iteration (the median over repetitions) and its counters, and prints one last line that
-// compares them with their baselines. Include it in exactly one translation unit of a benchmark program.
+// one's CPU time per iteration and its counters for every repetition, and prints one last line that compares
+// them with their baselines, as min/median over the repetitions (a shared machine's load only ever adds
+// time, so the min is the steadier figure). Include it in exactly one translation unit of a benchmark
+// program.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,18 +15,33 @@
 
 namespace bench_support {
 
-struct Result {
-    std::vector<double> cpuNanos;  // per iteration, one entry per repetition
-    benchmark::UserCounters counters;
+// The least and the median of some values.
+struct Spread {
+    double min = 0.0;
+    double median = 0.0;
+};
 
-    double Cpu() const {
-        std::vector<double> sorted = cpuNanos;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
-    }
-    double Counter(const std::string& name) const {
-        auto found = counters.find(name);
-        return found == counters.end() ? 0.0 : found->second.value;
+inline Spread SpreadOf(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return {values.front(), n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0};
+}
+
+struct Result {
+    std::vector<double> cpuNanos;                   // per iteration, one entry per repetition
+    std::vector<benchmark::UserCounters> counters;  // one entry per repetition
+
+    Spread Cpu() const { return SpreadOf(cpuNanos); }
+    // One counter over another, taken within each repetition.
+    Spread CounterRatio(const std::string& name, const std::string& baseline) const {
+        std::vector<double> ratios;
+        for (const benchmark::UserCounters& run : counters) {
+            auto a = run.find(name), b = run.find(baseline);
+            if (a != run.end() && b != run.end() && a->second.value > 0.0 && b->second.value > 0.0)
+                ratios.push_back(a->second.value / b->second.value);
+        }
+        return SpreadOf(ratios);
     }
 };
 using Results = std::map<std::string, Result>;  // by run name, e.g. "BM_Update/64000"
@@ -38,7 +55,7 @@ public:
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
             Result& result = results[run.run_name.str()];
             result.cpuNanos.push_back(run.GetAdjustedCPUTime() * NanosPer(run.time_unit));
-            result.counters = run.counters;
+            result.counters.push_back(run.counters);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -59,31 +76,34 @@ private:
     }
 };
 
-// "label 1.84x" for value / baseline, or "label n/a" when either is missing (filtered out).
-inline std::string RatioText(const std::string& label, double value, double baseline) {
+// "label 1.84x/1.90x" (min/median), or "label n/a" when either side is missing (filtered out).
+inline std::string RatioText(const std::string& label, Spread ratio) {
     char text[160];
-    if (value > 0.0 && baseline > 0.0)
-        std::snprintf(text, sizeof text, "%s %.2fx", label.c_str(), value / baseline);
+    if (ratio.min > 0.0 && ratio.median > 0.0)
+        std::snprintf(text, sizeof text, "%s %.2fx/%.2fx", label.c_str(), ratio.min, ratio.median);
     else
         std::snprintf(text, sizeof text, "%s n/a", label.c_str());
     return text;
 }
 
-// CPU per iteration of `name` over that of `baseline`.
+// CPU per iteration of `name` over that of `baseline` (divided by `scale`): min over min, median over median.
 inline std::string CpuRatio(const Results& results, const std::string& label, const std::string& name,
                             const std::string& baseline, double scale = 1.0) {
     auto a = results.find(name), b = results.find(baseline);
-    if (a == results.end() || b == results.end()) return RatioText(label, 0, 0);
-    return RatioText(label, a->second.Cpu(), b->second.Cpu() * scale);
+    if (a == results.end() || b == results.end()) return RatioText(label, {});
+    const Spread x = a->second.Cpu(), y = b->second.Cpu();
+    if (y.min <= 0.0 || y.median <= 0.0) return RatioText(label, {});
+    return RatioText(label, {x.min / (y.min * scale), x.median / (y.median * scale)});
 }
 
-inline int RunWithLastLine(int argc, char** argv, const std::function<std::string(const Results&)>& lastLine) {
+inline int RunWithLastLine(int argc, char** argv,
+                           const std::function<std::string(const Results&)>& lastLine) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("%s\n", lastLine(reporter.results).c_str());
+    std::printf("%s (min/median of repetitions)\n", lastLine(reporter.results).c_str());
     return 0;
 }
 

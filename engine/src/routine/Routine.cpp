@@ -22,28 +22,32 @@ namespace {
 Promise::WaitAwaiter Suspend() {
     return Promise::WaitAwaiter{false};
 }
+
+// A timed wait in place of the last one, set field by field rather than by building and moving in a fresh
+// WaitSpec: thousands of routines may set their next wait in one frame.
+void SetTimed(WaitSpec& wait, WaitSpec::Kind kind, double until, std::int64_t frame) {
+    wait.kind = kind;
+    wait.until = until;
+    wait.frame = frame;
+    wait.predicate = nullptr;
+    if (wait.coroutine) wait.coroutine.reset();
+    wait.custom = nullptr;
+    wait.keepWaiting = nullptr;
+}
 }  // namespace
 
 Promise::WaitAwaiter Promise::await_transform(NextFrame) {
-    wait = WaitSpec{};
-    wait.kind = WaitSpec::Kind::NextFrame;
-    wait.frame = Time::frameCount + 1;
+    SetTimed(wait, WaitSpec::Kind::NextFrame, 0.0, Time::frameCount + 1);
     return Suspend();
 }
 
 Promise::WaitAwaiter Promise::await_transform(WaitForSeconds w) {
-    wait = WaitSpec{};
-    wait.kind = WaitSpec::Kind::Scaled;
-    wait.until = Time::timeAsDouble + w.seconds;
-    wait.frame = Time::frameCount + 1;
+    SetTimed(wait, WaitSpec::Kind::Scaled, Time::timeAsDouble + w.seconds, Time::frameCount + 1);
     return Suspend();
 }
 
 Promise::WaitAwaiter Promise::await_transform(WaitForSecondsRealtime w) {
-    wait = WaitSpec{};
-    wait.kind = WaitSpec::Kind::Realtime;
-    wait.until = Time::unscaledTimeAsDouble + w.seconds;
-    wait.frame = Time::frameCount + 1;
+    SetTimed(wait, WaitSpec::Kind::Realtime, Time::unscaledTimeAsDouble + w.seconds, Time::frameCount + 1);
     return Suspend();
 }
 
