@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -85,13 +86,17 @@ protected:
     }
 
     // Reads `steps` (a JSON array's text) and plays them on the manual clock, at most `limit` seconds.
-    Replay::State Play(const std::string& steps, double limit = 30) {
+    // `eachFrame` runs after every frame, for what happens in the game meanwhile.
+    Replay::State Play(const std::string& steps, const std::function<void()>& eachFrame = {}) {
         ReplayScript script;
         std::string error;
         EXPECT_TRUE(player::ReadReplayScript(R"({"steps": )" + steps + "}", script, error)) << error;
         replay = std::make_unique<Replay>(std::move(script), folder.path(), out);
-        const double end = Time::unscaledTimeAsDouble + limit;
-        while (replay->Advance() == Replay::State::Running && Time::unscaledTimeAsDouble < end) Step();
+        const double end = Time::unscaledTimeAsDouble + 30;
+        while (replay->Advance() == Replay::State::Running && Time::unscaledTimeAsDouble < end) {
+            Step();
+            if (eachFrame) eachFrame();
+        }
         return replay->state();
     }
 
@@ -130,7 +135,8 @@ TEST(ReplayScriptTest, ABadScriptIsRefusedNamingTheStepAndTheReason) {
         {R"([{"click": "a", "key": "Enter"}])", "step 1: " + std::string(texts::kTwoKinds)},
         {R"([{"click": ""}])", "step 1: " + std::string(texts::kEmptyPath)},
         {R"([{"click": 5}])", "step 1: click"},
-        {R"([{"click": "a", "seconds": 2}])", "step 1: " + std::string(texts::kSecondsOnlyOnWaits)},
+        {R"([{"key": "a", "seconds": 2}])", "step 1: " + std::string(texts::kSecondsOnlyOnWaits)},
+        {R"([{"click": "a", "seconds": -1}])", "step 1: " + std::string(texts::kNeedsSeconds)},
         {R"([{"key": "Hyper"}])", "step 1: " + std::string(texts::kUnknownKey)},
         {R"([{"waitActive": "a"}])", "step 1: " + std::string(texts::kNeedsSeconds)},
         {R"([{"waitInactive": "a", "seconds": 0}])", "step 1: " + std::string(texts::kNeedsSeconds)},
@@ -228,6 +234,29 @@ TEST_F(ReplayTest, AClickOnACoveredButtonFailsNamingWhatLiesOnTop) {
     EXPECT_EQ(LogText(), replay->failure() + "\n");
     Steps(3);
     EXPECT_TRUE(At(kRequestPopup)->activeInHierarchy()) << "the popup on top took the click";
+}
+
+TEST_F(ReplayTest, AClickWithSecondsWaitsForItsObjectToArriveAndUncover) {
+    const double start = Time::unscaledTimeAsDouble;
+    double opened = 0;
+    EXPECT_EQ(Play(std::string(R"([{"type": {"at": ")") + kEntry + R"(", "text": "LATE"}, "seconds": 3}])",
+                   [&] {
+                       if (opened == 0 && Time::unscaledTimeAsDouble - start >= 1) {
+                           popup->OpenPanel();
+                           opened = Time::unscaledTimeAsDouble;
+                       }
+                   }),
+              Replay::State::Finished)
+        << replay->failure();
+    EXPECT_GT(opened, 0);
+    EXPECT_EQ(entry()->text(), "LATE");
+    EXPECT_EQ(Printed().at(0), std::string(texts::kLinePrefix) + "1/1: type " + kEntry + " \"LATE\" (3 s)");
+
+    // Covered the whole time: it fails once its time is out, naming what lay on top.
+    At(kOpenButton)->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(Play(std::string(R"([{"click": ")") + kRequestClose + R"(", "seconds": 0.5}])"), Replay::State::Failed);
+    EXPECT_NE(replay->failure().find(std::string(texts::kHitsOther) + kEntryPanel), std::string::npos);
+    EXPECT_NE(replay->failure().find("(after 0.5 s)"), std::string::npos) << replay->failure();
 }
 
 TEST_F(ReplayTest, StepsThatCannotActFailNamingTheStep) {
