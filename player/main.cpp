@@ -11,6 +11,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+    // The scene's components read it as they wake; their own address checks still apply.
+    if (!options.service.empty()) LaunchSettings::SetServiceAddress(options.service);
     int exitCode = 0;
     {
         Runtime runtime(std::make_unique<RealClock>());

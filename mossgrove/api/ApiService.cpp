@@ -14,6 +14,7 @@
 #include "core/TextFormat.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "screens/PlayerListView.h"
@@ -194,6 +195,7 @@ void ApiService::SetInstance(ApiService* service) {
 
 void ApiService::Awake() {
     if (!Singleton<ApiService>::Claim(this, WakeRule::PersistentKeepFirst)) return;
+    if (!engine::LaunchSettings::serviceAddress().empty()) baseAddress = engine::LaunchSettings::serviceAddress();
     SetBaseAddress(baseAddress.empty() ? texts::kDefaultBaseAddress : std::string_view(baseAddress));
 }
 

@@ -12,6 +12,7 @@
 #include "core/ServerAddress.h"
 #include "core/Singleton.h"
 #include "core/TextFormat.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/serial/TypeRegistry.h"
 #include "online/controller/OnlineGameController.h"
@@ -62,6 +63,7 @@ void SocketManager::SetInstance(SocketManager* instance) {
 
 void SocketManager::Awake() {
     Singleton<SocketManager>::Claim(this, WakeRule::PersistentKeepFirst);
+    if (!engine::LaunchSettings::serviceAddress().empty()) serverAddress = engine::LaunchSettings::serviceAddress();
 }
 
 void SocketManager::OnDestroy() {
@@ -271,7 +273,8 @@ void SocketManager::Subscribe(engine::SocketIOClient& client) const {
 void SocketManager::OnConnectedStep(std::uint64_t generation) {
     if (generation != connection_.generation) return;  // a client dropped since
     Log::Info(texts::kSocketConnected, this);
-    if (UiEffects* effects = UiEffects::Instance()) effects->HideOverlayObject();
+    // The overlay a drop may have shown; a scene without one has nothing to hide.
+    if (UiEffects* effects = UiEffects::Instance(); effects && effects->overlayObject) effects->HideOverlayObject();
     Emit(texts::kEvtRoomState, Json::object({{std::string(texts::kRoomStateShownKey), RoomPanelShown()}}));
     if (connection_.connectTask) connection_.connectTask->TrySetResult(true);
     RaiseConnected();

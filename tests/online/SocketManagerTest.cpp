@@ -23,6 +23,7 @@
 #include "support/ApiPeerTest.h"
 #include "support/PatternLead.h"
 #include "support/SocketManagerFixture.h"
+#include "ui/effects/EffectsTexts.h"
 #include "ui/effects/UiEffects.h"
 
 using namespace engine;
@@ -298,6 +299,12 @@ TEST_F(SocketManagerPeer, AServerSideDisconnectShowsTheNoticeOverlayAndResetsThe
     }));
     EXPECT_TRUE(effects->overlayObject->activeSelf());
     EXPECT_EQ(Lines(FormatText(texts::kRoomReset, {"on"})), 1);
+}
+
+TEST_F(SocketManagerPeer, AConnectionInASceneWithoutAnOverlaySaysNothingAboutIt) {
+    GameObject::Create("effects")->AddComponent<UiEffects>();
+    ConnectSocket();
+    EXPECT_FALSE(log.Contains(ui_texts::kNoOverlayObject));
 }
 
 // ---- Token refresh ----

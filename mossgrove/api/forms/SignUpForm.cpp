@@ -318,7 +318,8 @@ void SignUpForm::Prefill(std::string_view name, std::string_view optionText) {
         Log::Warning(FormatText(texts::kSignUpNoOption, {optionText}), this);
         return;
     }
-    optionDropdown->SetValue(static_cast<int>(found - options.begin()));
+    // The profile's region, not a pick of the player's: the dropdown's pick handlers stay quiet.
+    optionDropdown->SetValueWithoutNotify(static_cast<int>(found - options.begin()));
     optionDropdown->RefreshShownValue();
 }
 

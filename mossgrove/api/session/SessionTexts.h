@@ -62,6 +62,17 @@ inline constexpr SignInForm kFormSignIn{"auth/sign-in", "username", "password", 
 inline constexpr SignInForm kCredentialSignIn{"auth/sign-in/credential", "credential", "nonce",
                                               "Browser sign-in failed: {}", "The browser sign-in was refused."};
 
+// ---- Network probe ----
+
+// Under the web API's base address unless the session client names its own probe address.
+inline constexpr std::string_view kProbePath = "service/ping";
+inline constexpr std::string_view kNoNetwork = "No network connection.";
+inline constexpr std::string_view kNetworkReady = "Network ready.";
+inline constexpr std::string_view kProbeReached = "Network probe: the service answered";
+inline constexpr std::string_view kProbeFailedLog = "Network probe failed: {}";
+inline constexpr std::string_view kProbeFailedStatus = "Network error: {}";
+inline constexpr std::string_view kProbeInsecure = "the probe address is not https: {}";
+
 // ---- Reset, sign-out and panels ----
 
 inline constexpr std::string_view kResetting = "Session: resetting";

@@ -104,6 +104,8 @@ bool StartTurn(OnlineGameController& self, UiEffects& effects, const Json& paylo
     const std::string first = engine::GetString(turn, texts::kTurnFirstKey);
     if (first.empty()) return Log::Warning(texts::kTurnNoText, &self), false;
     const std::vector<int> allowed = IntList(payload, texts::kTurnAllowedKey);
+    // The number names the player; the seat (1 to 3) is its kind, which picks colours and children.
+    const int seat = engine::GetInt(playerPart, texts::kTurnSeatKey);
 
     if (IsLocal(number)) {
         self.SetActiveTurnLabel(localLabel);
@@ -113,16 +115,15 @@ bool StartTurn(OnlineGameController& self, UiEffects& effects, const Json& paylo
         effects.ShowChildrenFromJson(payload);
     } else {
         effects.ShowRandomChildren(payload, kOtherMode);
-        self.ShowTurnBanner(number, first, engine::GetString(turn, texts::kTurnSecondKey));
+        self.ShowTurnBanner(seat, first, engine::GetString(turn, texts::kTurnSecondKey));
         effects.ResetChildGroups();
     }
-    const int seat = engine::GetInt(playerPart, texts::kTurnSeatKey);
     if (self.playerSlots) {
         self.playerSlots->SetAllSlotsOn();
         self.playerSlots->SetSlotOff(seat);
         self.playerSlots->SetSlotValue(seat, 1);
     }
-    effects.ShowChildByName(allowed, number);
+    effects.ShowChildByName(allowed, seat);
     return true;
 }
 
@@ -190,7 +191,7 @@ void OnlineGameController::ApplyTurnResult(const Json& payload) {
     const std::vector<int> firstIds = IntList(payload, texts::kTurnFirstIdsKey);
     const std::vector<int> secondIds = IntList(payload, texts::kTurnSecondIdsKey);
     const Json& cells = engine::GetArray(payload, texts::kTurnCellsKey);
-    if (jsonBinder) jsonBinder->ShowEntry(*slot, player->number);
+    if (jsonBinder) jsonBinder->ShowEntry(*slot, player->seat);
 
     if (IsLocal(player->number)) {
         leaveRequested = false;
@@ -203,7 +204,7 @@ void OnlineGameController::ApplyTurnResult(const Json& payload) {
             effects->MarkCellsFromJson(0, engine::Dump(cells));
         if (*slot >= kLateSlot && audio) audio->PlaySound(kLateTurnCue);
     } else {
-        ShowTurnBanner(player->number, player->name, {});
+        ShowTurnBanner(player->seat, player->name, {});
         effects->ResetChildGroups();
         effects->ShowRandomChildren(payload, kOtherMode);
     }

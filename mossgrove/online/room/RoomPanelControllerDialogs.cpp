@@ -127,7 +127,8 @@ void RoomPanelController::BuildDialog(const DialogRequest* request, const std::s
         engine::Transform* parent = SlotParent(*this, slot);
         if (!parent) return Log::Error(FormatText(texts::kDialogNoParent, {std::to_string(slot)}), this);
         engine::GameObject* parentObject = parent->gameObject();
-        if (!parentObject->activeInHierarchy()) {
+        // A slot switched off is switched on; one hidden only with its hidden room panel is left as it is.
+        if (!parentObject->activeSelf()) {
             Log::Warning(FormatText(texts::kDialogParentActivated, {std::to_string(slot), parentObject->GetName()}),
                          this);
             parentObject->SetActive(true);

@@ -25,6 +25,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serial/Resources.h"
@@ -377,6 +378,8 @@ void RemoteImageCache::Reflect(engine::TypeBuilder& type) {
 
 void RemoteImageCache::Awake() {
     Singleton<RemoteImageCache>::Claim(this, WakeRule::Overwrite);
+    if (!engine::LaunchSettings::serviceAddress().empty())
+        defaultPictureHost = engine::LaunchSettings::serviceAddress();
     folderResolved_ = false;
     cacheFolder_.clear();
     if (!FolderNameUsable(folderName)) {

@@ -98,6 +98,8 @@ void RemoteImageView::OnPictureLoaded(std::string_view name, engine::Texture2D* 
 }
 
 void RemoteImageView::ShowLevel(int level, int tier) {
+    // A picture-only view (a row's or a card's picture) has no level display to fill.
+    if (pipsA.empty() && pipsB.empty() && !badge && !frame && !secondFrame) return;
     const long long wide = level;  // level - 1 must not overflow
     const int filled = int(std::clamp<long long>(wide, 0, kPipCount));
     const long long rank = wide > 100 ? 5 : std::clamp<long long>((wide - 1) / 20 + 1, 1, 999);

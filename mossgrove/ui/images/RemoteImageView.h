@@ -37,7 +37,8 @@ public:
     // are lit from the end of the lists (A[9], B[9], A[8], ... B[0]), the level's place in its group of
     // twenty in the rank's pip and the rest in the previous rank's. When either pip sprite is missing the
     // whole level display stays as it is. Badge: the rank's sprite and the level. Frames: tier 8 shows as 7;
-    // tier 0 hides the frame; the second frame shows index tier - 2 for tiers 4 to 7, else 1.
+    // tier 0 hides the frame; the second frame shows index tier - 2 for tiers 4 to 7, else 1. A view with
+    // none of these parts shows only its picture, without a word.
     void ShowLevel(int level, int tier);
     // The answer to a load of `name`: the picture shown over the whole texture, in white. No texture or no
     // picture Image: one warning, the picture stays as it was.

@@ -304,6 +304,10 @@ TEST_F(SignUpFormTest, PrefillSelectsTheNamedRegionAndKeepsTheChoiceForAnUnknown
     form->Prefill("Rowan", "Atlantis");
     EXPECT_EQ(form->optionDropdown->options()[form->optionDropdown->value()].text, "Larkspur");
     EXPECT_TRUE(log.Contains(FormatText(texts::kSignUpNoOption, {"Atlantis"})));
+    // The profile's region is not the player's pick: the region entry is not focused (a pick would also
+    // tell the server to hide its row).
+    EXPECT_EQ(form->fieldFrames[2]->sizeDelta().x, texts::kSignUpNormalWidth);
+    EXPECT_FALSE(form->fieldMarkers[2]->activeSelf());
 }
 
 TEST_F(SignUpFormTest, OpeningPopsThePanelInOverTheOverlayAndClosingReleasesIt) {

@@ -17,6 +17,9 @@
 #include "online/OnlineTexts.h"
 #include "online/controller/OnlineGameController.h"
 #include "support/EntrySceneFixture.h"
+#include "core/ThemeCatalog.h"
+#include "engine/ui/TextMeshProUGUI.h"
+#include "ui/effects/EffectsTexts.h"
 #include "ui/effects/UiEffects.h"
 
 using namespace engine;
@@ -87,6 +90,20 @@ TEST_F(ControllerTurnEffects, ATurnStartHidesTheActingSlotAndSetsItsValueForEith
         EXPECT_EQ(Shown(*slots), (std::vector<bool>{true, true, false})) << number;
     }
     EXPECT_FALSE(log.Contains(texts::kTurnNoPlayer));
+}
+
+// The acting player's number is its player id (compared with the local one); its seat is the kind that picks
+// the banner's colour and the board children.
+TEST_F(ControllerTurnEffects, AnotherPlayersTurnTakesItsKindFromItsSeatNotItsNumber) {
+    ASSERT_NE(controller, nullptr);
+    controller->ApplyTurnStart(Turn(107, 2), false);
+    EXPECT_FALSE(log.Contains(FormatText(mossgrove::ui_texts::kGroupsBadKind, {"107"})));
+    Transform* card = controller->turnBanner->transform()->Find(texts::kBannerPlayerCard);
+    Transform* name = card ? card->Find(texts::kBannerPlayerName) : nullptr;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->gameObject()->GetComponent<TextMeshProUGUI>()->color(),
+              ThemeCatalog::GetColorByName(OnlineGameController::KindColourName(2)));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front().text;
 }
 
 TEST_F(ControllerTurnEffects, ATurnStartFliesEachCellViewToTheBoardCellOfItsKindAndOffset) {

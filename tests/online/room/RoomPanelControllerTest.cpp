@@ -107,6 +107,10 @@ TEST_F(RoomPanelInScene, TheOwnersRoomFillsThreeSlotsAndTheFourthAcceptedMemberG
 
     EXPECT_TRUE(panel->isOwner);
     EXPECT_EQ(OnlineGameController::currentRoomId, "room-42");
+    // The room panel is hidden (the lobby shows the room): its slots are only hidden with it, not off.
+    ASSERT_FALSE(roomPanel->activeInHierarchy());
+    const std::string slotName = panel->slotParent1->gameObject()->GetName();
+    EXPECT_FALSE(log.Contains(FormatText(texts::kDialogParentActivated, {"1", slotName})));
     EXPECT_EQ(InSlot(1), "42");  // the owner's dialog at once, the members' on the next frame
     EXPECT_EQ(panel->openDialogs.size(), 1u);
     GameObject* own = panel->openDialogs.at("42").dialog.Get();

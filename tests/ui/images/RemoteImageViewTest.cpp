@@ -218,6 +218,19 @@ TEST_F(RemoteImageViewTest, AMissingPipSpriteLeavesTheWholeLevelDisplayAsItWas) 
     EXPECT_TRUE(log.Contains(FormatText(texts::kViewNoPipSprite, {"1", "1"})));
 }
 
+TEST_F(RemoteImageViewTest, APictureOnlyViewShowsItsPictureWithoutAWordAboutTheLevel) {
+    GameObject* root = GameObject::CreateUI("PictureOnly");
+    auto* bare = root->AddComponent<RemoteImageView>();
+    bare->picture = AddImage(root, "Picture");
+    bare->ShowLevel(12, 3);
+    EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
+    // One level part is enough for the display to be filled, and its missing parts reported.
+    bare->frame = AddImage(root, "Frame")->gameObject();
+    bare->ShowLevel(12, 3);
+    EXPECT_EQ(SpriteOf(bare->frame), frames[3]);
+    EXPECT_TRUE(log.Contains(texts::kViewNoBadge));
+}
+
 TEST_F(RemoteImageViewTest, MissingBadgeOrFrameSpritesSkipOnlyTheirPart) {
     view->ShowLevel(50, 3);  // rank 3
     // Without a badge text child and a second frame: the rest still shows.
