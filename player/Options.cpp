@@ -19,7 +19,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* Usage() {
     return "usage: ternwick [--frames N] [--seconds S] [--data-dir DIR] [--assets DIR] [--dump FILE]\n"
-           "                [--service URL]\n";
+           "               [--replay FILE] [--service URL]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -45,6 +45,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.assets = value;
         else if (flag == "--dump")
             options.dump = value;
+        else if (flag == "--replay")
+            options.replay = value;
         else if (flag == "--service")
             options.service = value;
         else {

@@ -11,6 +11,7 @@ struct Options {
     std::string dataDir;       // the persistent data folder
     std::string assets = TERNWICK_DEFAULT_ASSETS;
     std::string dump;  // write the live hierarchy here at exit
+    std::string replay;   // play this input script (player/Replay.h), then exit
     std::string service;  // the game service's address for this run (empty: the scene's own addresses)
     bool help = false;
 };

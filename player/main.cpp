@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/object/SceneManager.h"
@@ -16,6 +18,7 @@
 #include "engine/serial/AssetProject.h"
 #include "engine/serial/ObjectFile.h"
 #include "player/Options.h"
+#include "player/Replay.h"
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
@@ -36,6 +39,19 @@ int main(int argc, char** argv) {
         std::fputs(player::Usage(), stdout);
         return 0;
     }
+    // The input replay: a bad script stops the player before it starts.
+    std::optional<player::Replay> replay;
+    if (!options.replay.empty()) {
+        player::ReplayScript script;
+        if (!player::LoadReplayScript(options.replay, script, error)) {
+            std::fprintf(stderr, "ternwick: %s\n", error.c_str());
+            return 2;
+        }
+        std::optional<std::filesystem::path> dumpFolder;
+        if (!options.dump.empty()) dumpFolder = std::filesystem::path(options.dump).parent_path();
+        replay.emplace(std::move(script), std::move(dumpFolder), std::cout);
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -60,10 +76,12 @@ int main(int argc, char** argv) {
         const std::int64_t firstFrame = Time::frameCount;
         runtime.RunRealtime([&] {
             if (stopSignal) return true;
+            if (replay && replay->Advance() != player::Replay::State::Running) return true;
             if (options.frames >= 0 && Time::frameCount - firstFrame >= options.frames) return true;
             return options.seconds >= 0 && Time::unscaledTimeAsDouble >= options.seconds;
         });
         exitCode = Application::ExitCode();
+        if (replay && exitCode == 0) exitCode = replay->ReportStopped();
         Application::RunQuitting();
         player::StopServices();
         if (!options.dump.empty()) {

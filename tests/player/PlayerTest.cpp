@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "player/ReplayTexts.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -127,6 +128,43 @@ TEST_F(Player, TheDumpGrowsWithTheObjectsNotWithTheSquareOfTheirDepth) {
     const std::size_t side = dumpSize(Json{{"objects", flat}}.dump());
     EXPECT_LT(nested, side + side / 5)
         << "a chain of " << kObjects << ": " << nested << " bytes, side by side " << side;
+}
+
+TEST_F(Player, AReplayEndsThePlayerWithItsOutcome) {
+    WriteScene(R"({"objects": [{"name": "Entry", "children": [{"name": "Inner", "active": false}]}]})");
+    const fs::path script = folder_.path() / "script.json";
+    const fs::path dump = folder_.path() / "out" / "final.json";
+    fs::create_directories(dump.parent_path());
+    const struct {
+        const char* name;
+        std::string steps;  // empty: no script file
+        std::string frames;
+        int exitCode;
+        std::string logged;
+    } cases[] = {
+        {"finished", R"([{"waitActive": "Entry", "seconds": 1}, {"dump": "at-start"}])", "600", 0, ""},
+        {"wait runs out", R"([{"waitActive": "Entry/Inner", "seconds": 0.1}])", "600", 3,
+         "Replay step 1 (waitActive Entry/Inner): "},
+        {"stopped first", R"([{"waitActive": "Entry/Inner", "seconds": 60}])", "1", 3,
+         std::string(player::replay_texts::kStopped)},
+        {"bad script", R"([{"waitActive": "Entry", "seconds": 1}, {"clik": "Entry"}])", "600", 2,
+         "script.json: step 2: "},
+        {"no script", "", "600", 2, std::string(player::replay_texts::kCannotRead)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove(script);
+        if (!each.steps.empty()) std::ofstream(script) << R"({"steps": )" << each.steps << "}";
+        Run run = RunPlayer({"--frames", each.frames, "--replay", script.string(), "--dump", dump.string()});
+        EXPECT_EQ(run.exitCode, each.exitCode) << run.log;
+        if (!each.logged.empty()) {
+            EXPECT_EQ(Count(run.log, each.logged), 1u) << run.log;
+        }
+    }
+    std::ifstream in(dump.parent_path() / "at-start.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(engine::TryParse(text).ok()) << text;
+    EXPECT_NE(text.find("Inner"), std::string::npos);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ InputDevice InputService::Change::device() const {
     switch (kind) {
         case KeyDown:
         case KeyUp:
+        case TextInput:
             return InputDevice::Keyboard;
         case MouseMove:
         case MouseDown:
@@ -110,6 +111,7 @@ void InputService::SetPresent(InputDevice device, bool present) {
     switch (device) {
         case InputDevice::Keyboard:
             for (KeyControl& key : keyboard.keys_) Release(key);
+            keyboard.textInput_.clear();
             break;
         case InputDevice::Mouse:
             for (ButtonControl& button : mouse.buttons_) Release(button);
@@ -160,6 +162,7 @@ void InputService::EarlyUpdate() {
     }
     mouse.lastPosition_ = mouse.position_;
     mouse.scroll_ = Vector2();
+    keyboard.textInput_.clear();
 
     std::vector<Change> changes;
     changes.swap(queue_);
@@ -224,6 +227,9 @@ void InputService::Apply(const Change& change, std::int64_t frame) {
             }
             break;
         }
+        case Change::TextInput:
+            keyboard.textInput_ += change.text;
+            break;
     }
 }
 
@@ -231,7 +237,7 @@ void InputService::Apply(const Change& change, std::int64_t frame) {
 
 namespace {
 void Feed(InputService::Change::Kind kind, int code, Vector2 value = {}) {
-    if (InputService* input = InputService::Find()) input->Queue({kind, code, value});
+    if (InputService* input = InputService::Find()) input->Queue({kind, code, value, {}});
 }
 }  // namespace
 
@@ -246,6 +252,11 @@ void InputFeed::KeyDown(Key key) {
 }
 void InputFeed::KeyUp(Key key) {
     Feed(InputService::Change::KeyUp, static_cast<int>(key));
+}
+void InputFeed::TextInput(std::string_view utf8) {
+    if (utf8.empty()) return;
+    if (InputService* input = InputService::Find())
+        input->Queue({InputService::Change::TextInput, 0, {}, std::string(utf8)});
 }
 void InputFeed::MouseMove(Vector2 position) {
     Feed(InputService::Change::MouseMove, 0, position);

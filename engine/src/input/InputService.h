@@ -1,6 +1,7 @@
 #pragma once
 // The input state of one runtime: the devices, the changes fed for the next sampling, and the enabled
 // actions. Sampling runs in EarlyUpdate.
+#include <string>
 #include <vector>
 
 #include "engine/input/InputAction.h"
@@ -25,11 +26,13 @@ public:
             TouchDown,
             TouchMove,
             TouchUp,
-            TouchCancel
+            TouchCancel,
+            TextInput
         };
         Kind kind;
         int code;  // key, mouse button or touch id
         Vector2 value;
+        std::string text;  // typed text
         InputDevice device() const;
     };
 

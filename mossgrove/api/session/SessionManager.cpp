@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextMeshProUGUI.h"
 #include "online/SocketManager.h"
+#include "ui/popups/OfflineRetryView.h"
 
 namespace mossgrove {
 
@@ -52,7 +53,10 @@ void SessionManager::Reflect(engine::TypeBuilder& type) {
         .Field("itemShop", &SessionManager::itemShop)
         .Field("tabScreen", &SessionManager::tabScreen)
         .Field("noticeLogger", &SessionManager::noticeLogger)
+        .Field("offlineRetryView", &SessionManager::offlineRetryView)
+        .Field("probeAddress", &SessionManager::probeAddress)
         .Method("OnSignInClicked", &SessionManager::OnSignInClicked)
+        .Method("CheckReachability", &SessionManager::CheckReachability)
         .Method("SignOut", &SessionManager::SignOut)
         .Method("ClearAndReloadScene", &SessionManager::ClearAndReloadScene)
         .Method("QuitGame", &SessionManager::QuitGame)

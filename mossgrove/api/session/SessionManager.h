@@ -37,6 +37,7 @@ class ItemShopPanel;
 class LeaderboardList;
 class LoadingOverlay;
 class NoticeLogger;
+class OfflineRetryView;
 class OnlineGameController;
 class SocketManager;
 class TabScreenController;
@@ -105,6 +106,15 @@ public:
     engine::Routine CredentialSignInRoutine(std::string first, std::string second);
     bool signInBusy() const { return signInBusy_; }
 
+    // ---- Network probe (SessionManagerNetworkProbe.cpp) ----
+
+    // The retry control: with no network, the welcome panel and the offline view's retry routine; otherwise
+    // one request to the probe address, whose outcome is the status text. Each call sends its own request.
+    void CheckReachability();
+    engine::Routine NetworkProbeRoutine();
+    // The probe address in use: probeAddress, else the fixed default.
+    std::string_view ProbeAddress() const;
+
     // ---- Reset, sign-out and panels (SessionManagerReset.cpp) ----
 
     // Ends a running home loading, disconnects the socket (no client keeps reconnecting behind the entry
@@ -157,6 +167,9 @@ public:
     engine::Ref<ItemShopPanel> itemShop;
     engine::Ref<TabScreenController> tabScreen;
     engine::Ref<NoticeLogger> noticeLogger;
+    engine::Ref<OfflineRetryView> offlineRetryView;
+    // https, or http on a loopback host (tests); empty takes the fixed default.
+    std::string probeAddress;
 
 protected:
     void Awake() override;

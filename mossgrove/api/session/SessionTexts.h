@@ -62,6 +62,16 @@ inline constexpr SignInForm kFormSignIn{"auth/sign-in", "username", "password", 
 inline constexpr SignInForm kCredentialSignIn{"auth/sign-in/credential", "credential", "nonce",
                                               "Browser sign-in failed: {}", "The browser sign-in was refused."};
 
+// ---- Network probe ----
+
+inline constexpr std::string_view kProbeAddress = "https://api.ternwick.game/service/ping";
+inline constexpr std::string_view kNoNetwork = "No network connection.";
+inline constexpr std::string_view kNetworkReady = "Network ready.";
+inline constexpr std::string_view kProbeReached = "Network probe: the service answered";
+inline constexpr std::string_view kProbeFailedLog = "Network probe failed: {}";
+inline constexpr std::string_view kProbeFailedStatus = "Network error: {}";
+inline constexpr std::string_view kProbeInsecure = "the probe address is not https: {}";
+
 // ---- Reset, sign-out and panels ----
 
 inline constexpr std::string_view kResetting = "Session: resetting";

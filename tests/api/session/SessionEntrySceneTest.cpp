@@ -27,9 +27,13 @@
 #include "screens/shop/ItemShopPanel.h"
 #include "screens/LeaderboardList.h"
 #include "screens/TabScreenController.h"
+#include "support/ApiPeerTest.h"
 #include "support/EngineTest.h"
 #include "support/Peer.h"
 #include "ui/images/RemoteImageCache.h"
+#include "ui/popups/OfflineRetryView.h"
+#include "engine/runtime/Application.h"
+#include "engine/ui/Button.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -117,6 +121,27 @@ TEST_F(SessionEntryScene, WithNoSavedLoginTheEntryPanelsAppearAndNothingIsWrong)
     EXPECT_FALSE(Shown(session->homePanel));
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_TRUE(peer->Get("/http/requests").empty());
+}
+
+TEST_F(SessionEntryScene, TheOfflineViewsRetryButtonRunsTheNetworkProbeAgain) {
+    LoadEntryScene();
+    OfflineRetryView* view = session->offlineRetryView.Get();
+    ASSERT_NE(view, nullptr);
+    Button* retry = view->content->transform()->Find("Retry")->gameObject()->GetComponent<Button>();
+    ASSERT_NE(retry, nullptr);
+    session->probeAddress = peer->HttpUrl() + "/probe";
+    testing_support::ScriptHttpReply(*peer, "probe", 200, "ok");
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    retry->onClick.Invoke();
+    Step();
+    EXPECT_TRUE(Shown(view->content));
+    EXPECT_TRUE(Shown(session->welcomePanel));
+    EXPECT_EQ(session->statusText(), texts::kNoNetwork);
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    retry->onClick.Invoke();
+    EXPECT_FALSE(Shown(view->content));
+    EXPECT_TRUE(PumpUntil([&] { return session->statusText() == texts::kNetworkReady; }));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(SessionEntryScene, PointedAtTheServiceASavedLoginReachesTheHomeHandOver) {

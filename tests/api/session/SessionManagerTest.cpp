@@ -24,6 +24,7 @@
 #include "online/SocketManager.h"
 #include "support/ApiPeerTest.h"
 #include "support/TempFolder.h"
+#include "ui/popups/OfflineRetryView.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -306,6 +307,68 @@ TEST_F(Session, APlainHttpServiceAddressIsRefusedOffTheLoopbackHost) {
         EXPECT_EQ(ApiService::BaseAddress(), allowed);
     }
     EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+// ---- Network probe ----
+
+TEST_F(Session, WithNoNetworkTheProbeShowsTheWelcomePanelAndTheRetryViewAndSendsNothing) {
+    auto* view = GameObject::Create("offline")->AddComponent<OfflineRetryView>();
+    view->content = GameObject::Create("content");
+    view->content->SetActive(false);
+    session->offlineRetryView = view;
+    session->loadingPanel->SetActive(true);
+    session->probeAddress = peer->HttpUrl() + "/probe";
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Steps(1);
+    session->CheckReachability();
+    Steps(1);
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(session->statusText(), texts::kNoNetwork);
+    EXPECT_TRUE(Shown(session->welcomePanel));
+    EXPECT_FALSE(Shown(session->loadingPanel));
+    EXPECT_TRUE(view->shown());
+    RunFor(0.5);
+    EXPECT_TRUE(peer->Get("/http/requests").empty());
+    // The view's retry hides it; the next probe goes out once the device has a network.
+    view->Hide();
+    session->CheckReachability();
+    EXPECT_EQ(session->statusText(), texts::kSignedIn);
+    ASSERT_TRUE(PumpUntil([&] { return !Received("probe").empty(); }));
+    EXPECT_FALSE(view->shown());
+}
+
+TEST_F(Session, TheProbeAnswerBecomesTheStatusText) {
+    struct Case {
+        std::string name;
+        std::string address;  // empty: the peer's probe path
+        int status;
+        std::string shown;  // the status text, or the start of it
+        bool failed;
+        bool sent;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"reached", "", 200, std::string(texts::kNetworkReady), false, true},
+             {"server error", "", 503, Stem(texts::kProbeFailedStatus), true, true},
+             {"plain http off the loopback host", "http://probe.example.com/ping", 200,
+              Stem(texts::kProbeFailedStatus), true, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        peer->Post("/http/reset");
+        log.Clear();
+        Script("probe", c.status, "ok", 200);
+        session->probeAddress = c.address.empty() ? peer->HttpUrl() + "/probe" : c.address;
+        session->CheckReachability();
+        if (c.sent) {
+            EXPECT_EQ(session->statusText(), texts::kSignedIn);  // while the request is out
+        }
+        ASSERT_TRUE(PumpUntil([&] { return session->statusText() != texts::kSignedIn; }));
+        EXPECT_TRUE(session->statusText().starts_with(c.shown)) << session->statusText();
+        EXPECT_EQ(log.Errors().size(), c.failed ? 1u : 0u);
+        if (c.failed) {
+            EXPECT_NE(log.Errors()[0].text.find(Stem(texts::kProbeFailedLog)), std::string::npos);
+        }
+        EXPECT_EQ(Received("probe").size(), c.sent ? 1u : 0u);
+    }
 }
 
 // ---- Secrets ----

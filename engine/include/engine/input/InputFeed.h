@@ -11,6 +11,8 @@
 // Connecting and disconnecting devices takes effect at once. A new runtime has a keyboard and a mouse and no
 // touchscreen. Disconnecting a device releases its controls without "released this frame" and drops its
 // queued changes; references to its controls stay valid. Without a runtime, feeding does nothing.
+#include <string_view>
+
 #include "engine/input/Key.h"
 #include "engine/input/Mouse.h"
 #include "engine/math/Vector.h"
@@ -26,6 +28,9 @@ public:
 
     static void KeyDown(Key key);
     static void KeyUp(Key key);
+    // Characters typed (UTF-8), as a keyboard's text input: Keyboard::textInput() of the next frame, which the
+    // UI input module hands to the focused input field.
+    static void TextInput(std::string_view utf8);
 
     static void MouseMove(Vector2 position);
     static void MouseDown(MouseButton button);

@@ -5,6 +5,7 @@
 //   if (Keyboard* keyboard = Keyboard::current())
 //       if (keyboard->f11Key().wasPressedThisFrame()) ToggleFullScreen();
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/input/ButtonControl.h"
@@ -31,6 +32,8 @@ public:
     const KeyControl* FindKey(std::string_view name) const;
     const std::array<KeyControl, kKeyCount>& allKeys() const { return keys_; }
     bool anyKeyPressed() const;
+    // The text typed this frame (UTF-8), empty in frames without any.
+    const std::string& textInput() const { return textInput_; }
 
     const KeyControl& digitKey(int digit) const { return (*this)[DigitKey(digit)]; }
     const KeyControl& numpadKey(int digit) const { return (*this)[NumpadKey(digit)]; }
@@ -47,6 +50,7 @@ private:
     friend class InputService;
     Keyboard();
     std::array<KeyControl, kKeyCount> keys_;
+    std::string textInput_;
 };
 
 }  // namespace engine
