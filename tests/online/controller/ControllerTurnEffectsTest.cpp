@@ -109,6 +109,14 @@ TEST_F(ControllerTurnEffects, AnotherPlayersTurnTakesItsKindFromItsSeatNotItsNum
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front().text;
 }
 
+TEST_F(ControllerTurnEffects, TheShippedControllerHasTheBoardTheTurnsCellViewsFlyTo) {
+    ASSERT_NE(controller, nullptr);
+    Json payload = Turn(7, 2);
+    payload[std::string(texts::kTurnOtherKey)] = Json{{"number", kLocal}, {"name", "Bo"}, {"seat", 1}};
+    controller->ApplyTurnStart(payload, true);
+    EXPECT_FALSE(log.Contains(texts::kTurnNoBoard));
+}
+
 // The local player's turn start opens the board's cells for its pick, in the turn's form; another player's
 // turn and the match's end close them.
 TEST_F(ControllerTurnEffects, TheLocalTurnOpensTheBoardForAPickAndOtherTurnsCloseIt) {
