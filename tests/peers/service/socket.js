@@ -142,7 +142,7 @@ class Match {
       [[events.kEvtClaim, { cell, seat: local.seat, colour: local.colour }]],
       [[events.kEvtExchange, move(local, opponent, cell)]],
       [[events.kEvtCaptureA, move(opponent, local, this.cells[0])]],
-      [[events.kEvtTurnResult, { slot: 0, player: { number: this.player.playerId, name: this.player.playerName,
+      [[events.kEvtTurnResult, { slot: 1, player: { number: this.player.playerId, name: this.player.playerName,
                                                     seat: local.seat } }],
        [events.kEvtScoreReveal, { players }]],
       [ending],
