@@ -144,7 +144,11 @@ class Match {
       [[events.kEvtCaptureA, move(opponent, local, this.cells[0])]],
       [[events.kEvtTurnResult, { slot: 1, player: { number: this.player.playerId, name: this.player.playerName,
                                                     seat: local.seat } }],
-       [events.kEvtScoreReveal, { players }]],
+       [events.kEvtScoreReveal, { players, [controller.kRevealTargetKey]: local.points,
+                                  [controller.kRevealFirstKey]: { [controller.kRevealSeatKey]: local.seat,
+                                                                  [controller.kScoreValue]: local.points },
+                                  [controller.kRevealSecondKey]: { [controller.kRevealSeatKey]: opponent.seat,
+                                                                   [controller.kScoreValue]: opponent.points } }]],
       [ending],
       [[events.kEvtMatchEnd, {}]],
     ], () => this.finish());
