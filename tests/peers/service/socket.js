@@ -60,7 +60,8 @@ class Match {
   }
 
   resultPlayer(s) {
-    return { id: String(s.player.playerId), seat: s.seat, name: s.player.playerName, count: s.points, colour: s.colour };
+    return { id: String(s.player.playerId), seat: s.seat, name: s.player.playerName, avatar: s.player.pictureRef,
+             count: s.points, points: s.points, colour: s.colour };
   }
 
   turn(acting) {
@@ -68,7 +69,8 @@ class Match {
     const other = acting === local ? this.seats[1] : local;
     const part = (s) => ({ number: s.player.playerId, name: s.player.playerName, seat: s.seat });
     const payload = { player: part(acting), other: part(other),
-                      turn: { first: acting === local ? "Your pick" : `${acting.player.playerName} picks a cell` } };
+                      turn: { first: acting === local ? "Your pick" : `${acting.player.playerName} picks a cell`,
+                              second: acting.player.pictureRef } };
     if (acting === local) payload[events.kTurnAllowedKey] = this.freeCells();
     return payload;
   }
@@ -94,8 +96,8 @@ class Match {
     this.phase = "playing";
     const opponent = this.seats[1];
     const turnEvent = this.duel ? events.kEvtTurnStartAlt : events.kEvtTurnStart;
-    const roomRecord = { id: this.record.id, host: { picture: "" }, members: [],
-                         players: this.seats.map((s) => ({ id: String(s.player.playerId), seat: s.seat, points: s.points })),
+    const roomRecord = { id: this.record.id, host: { picture: this.player.pictureRef }, members: [],
+                         players: this.seats.map((s) => this.resultPlayer(s)),
                          commands: [{ event: "partsList", args: this.duel ? [2, 1] : [3, 1] }] };
     const opening = this.cells[0];
     this.claims.push({ cell: opening, seat: opponent.seat });
@@ -140,7 +142,13 @@ class Match {
       [[events.kEvtClaim, { cell, seat: local.seat, colour: local.colour }]],
       [[events.kEvtExchange, move(local, opponent, cell)]],
       [[events.kEvtCaptureA, move(opponent, local, this.cells[0])]],
-      [[events.kEvtTurnResult, { slot: 0 }], [events.kEvtScoreReveal, { players }]],
+      [[events.kEvtTurnResult, { slot: 1, player: { number: this.player.playerId, name: this.player.playerName,
+                                                    seat: local.seat } }],
+       [events.kEvtScoreReveal, { players, [controller.kRevealTargetKey]: local.points,
+                                  [controller.kRevealFirstKey]: { [controller.kRevealSeatKey]: local.seat,
+                                                                  [controller.kScoreValue]: local.points },
+                                  [controller.kRevealSecondKey]: { [controller.kRevealSeatKey]: opponent.seat,
+                                                                   [controller.kScoreValue]: opponent.points } }]],
       [ending],
       [[events.kEvtMatchEnd, {}]],
     ], () => this.finish());
