@@ -84,37 +84,38 @@ float TweenBase::Duration(bool includeLoops) const {
     TweenRecord* record = FindLive(slot_, generation_);
     if (!record) return 0.0f;
     if (!includeLoops) return record->duration;
-    if (record->loops < 0) return std::numeric_limits<float>::infinity();
-    return record->duration * static_cast<float>(record->loops);
+    if (record->cold().loops < 0) return std::numeric_limits<float>::infinity();
+    return record->duration * static_cast<float>(record->cold().loops);
 }
 
 float TweenBase::Elapsed(bool includeLoops) const {
     TweenRecord* record = FindLive(slot_, generation_);
     if (!record) return 0.0f;
-    if (record->loops >= 0 && record->completedLoops >= record->loops)
-        return includeLoops ? record->duration * static_cast<float>(record->loops) : record->duration;
+    if (record->cold().loops >= 0 && record->cold().completedLoops >= record->cold().loops)
+        return includeLoops ? record->duration * static_cast<float>(record->cold().loops) : record->duration;
     const float inLoop = std::max(record->position, 0.0f);
-    return includeLoops ? record->duration * static_cast<float>(record->completedLoops) + inLoop : inLoop;
+    return includeLoops ? record->duration * static_cast<float>(record->cold().completedLoops) + inLoop
+                        : inLoop;
 }
 
 float TweenBase::Delay() const {
     TweenRecord* record = FindLive(slot_, generation_);
-    return record ? record->delay : 0.0f;
+    return record ? record->cold().delay : 0.0f;
 }
 
 int TweenBase::Loops() const {
     TweenRecord* record = FindLive(slot_, generation_);
-    return record ? record->loops : 0;
+    return record ? record->cold().loops : 0;
 }
 
 int TweenBase::CompletedLoops() const {
     TweenRecord* record = FindLive(slot_, generation_);
-    return record ? record->completedLoops : 0;
+    return record ? record->cold().completedLoops : 0;
 }
 
 Object* TweenBase::Target() const {
     TweenRecord* record = FindLive(slot_, generation_);
-    return record ? record->target.Get() : nullptr;
+    return record ? record->cold().target.Get() : nullptr;
 }
 
 bool TweenBase::KeepWaiting() const {
@@ -137,16 +138,16 @@ void TweenBase::SetDelayImpl(float seconds) {
     TweenRecord* record = FindLive(slot_, generation_);
     // Nested tweens are locked: their place on the timeline was measured when they were added.
     if (!record || (record->flags & (flag::kStarted | flag::kNested))) return;
-    record->delay = seconds > 0.0f ? seconds : 0.0f;
-    record->position = -record->delay;
+    record->cold().delay = seconds > 0.0f ? seconds : 0.0f;
+    record->position = -record->cold().delay;
 }
 
 void TweenBase::SetLoopsImpl(int loops, LoopType type) {
     TweenRecord* record = FindLive(slot_, generation_);
     if (!record || record->Has(flag::kNested)) return;
-    record->loops = loops < 0 ? -1 : std::max(loops, 1);
-    SetFlag(*record, flag::kLooping, record->loops != 1);
-    record->loopType = type;
+    record->cold().loops = loops < 0 ? -1 : std::max(loops, 1);
+    SetFlag(*record, flag::kLooping, record->cold().loops != 1);
+    record->cold().loopType = type;
 }
 
 void TweenBase::SetUpdateImpl(bool ignoreTimeScale) {
@@ -161,7 +162,7 @@ void TweenBase::SetAutoKillImpl(bool autoKill) {
 void TweenBase::SetTargetImpl(Object* target) {
     TweenRecord* record = FindLive(slot_, generation_);
     if (!record) return;
-    record->target = target;
+    record->cold().target = target;
     SetFlag(*record, flag::kHasTarget, target != nullptr);
 }
 

@@ -27,8 +27,12 @@ std::uint32_t NextGeneration() {
 // of 1/60 s complete a one-second tween.
 constexpr float kTimeEpsilon = 1e-5f;
 
-// How many tweens ahead the frame loop asks for records.
-constexpr std::size_t kPrefetchAhead = 8;
+// How many tweens ahead the frame loop asks for records: at a few nanoseconds a tween, enough to cover a miss
+// to memory rather than to the last-level cache.
+constexpr std::size_t kPrefetchAhead = 24;
+
+// Killed records released at a time while killing many.
+constexpr std::size_t kReleaseBatch = 256;
 
 // Game callbacks must not take the frame loop down: an exception is logged and ends only that call.
 void Invoke(const std::function<void()>& callback) {
@@ -40,7 +44,8 @@ void Invoke(const std::function<void()>& callback) {
 }
 
 float PeriodFraction(const TweenRecord& record) {
-    return record.period > 0.0f && record.duration > 0.0f ? record.period / record.duration : 0.0f;
+    const float period = record.cold().period;
+    return period > 0.0f && record.duration > 0.0f ? period / record.duration : 0.0f;
 }
 
 }  // namespace
@@ -83,25 +88,24 @@ std::uint32_t TweenService::Create(TweenKind kind, Object* target, float duratio
         free_.pop_back();
     } else {
         slot = used_++;
-        if ((slot >> kChunkBits) >= chunks_.size())
-            chunks_.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+        if ((slot >> kChunkBits) >= chunks_.size()) chunks_.push_back(std::make_unique<TweenChunk>());
     }
     TweenRecord& record = At(slot);
     record.generation = NextGeneration();
     record.flags = kAutoKill | kNoApply | (target ? kHasTarget : 0);
     record.kind = kind;
-    record.loopType = LoopType::Restart;
-    record.loops = 1;
-    record.completedLoops = 0;
+    record.cold().loopType = LoopType::Restart;
+    record.cold().loops = 1;
+    record.cold().completedLoops = 0;
     record.position = 0;
     record.duration = duration > 0.0f ? duration : 0.0f;  // NaN too
-    record.delay = 0;
+    record.cold().delay = 0;
     SetEase(record, kind == TweenKind::Sequence ? Ease::Linear : defaultEase, defaultOvershoot,
             defaultPeriod);
-    record.target = target;
+    record.cold().target = target;
     record.ops = nullptr;
     record.callbacks = 0;
-    record.slot = slot;
+    record.cold().slot = slot;
     if (kind == TweenKind::Sequence) {
         record.sequence = new SequenceData();
     } else {
@@ -121,7 +125,7 @@ TweenRecord* TweenService::Resolve(std::uint32_t slot, std::uint32_t generation)
 void TweenService::SetEase(TweenRecord& record, Ease ease, float overshoot, float period) {
     record.ease = ease == Ease::Unset ? defaultEase : ease;
     record.overshoot = overshoot;
-    record.period = period;
+    record.cold().period = period;
     if (record.ease >= Ease::InElastic && record.ease <= Ease::InOutElastic)
         record.flags |= kElastic;
     else
@@ -146,7 +150,7 @@ TweenCallbacks& TweenService::CallbacksOf(TweenRecord& record) {
 inline bool TweenService::LiveTarget(TweenRecord& record, Object*& target) {
     target = nullptr;
     if (!record.Has(kHasTarget)) return true;
-    target = record.target.Get();
+    target = record.cold().target.Get();
     return target && !target->IsDestroying();
 }
 
@@ -165,7 +169,7 @@ void TweenService::AfterUpdate() {
         if (i + kPrefetchAhead < count) {
             const char* ahead = reinterpret_cast<const char*>(&At(active_[i + kPrefetchAhead].slot));
             __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + sizeof(TweenRecord) - 1);
         }
         const ActiveEntry entry = active_[i];
         TweenRecord& record = At(entry.slot);
@@ -242,22 +246,23 @@ void TweenService::Capture(TweenRecord& record, Object* target) {
 // reaches the end of the last loop (the record then rests at the end: completedLoops == loops).
 bool TweenService::Advance(TweenRecord& record, float position) {
     const float duration = record.duration;
+    TweenCold& cold = record.cold();
     if (duration <= 0.0f) {
         record.position = 0;
-        if (record.loops < 0) return false;  // endless: stays at its end value, never completes
-        record.completedLoops = record.loops;
+        if (cold.loops < 0) return false;  // endless: stays at its end value, never completes
+        cold.completedLoops = cold.loops;
         return true;
     }
     if (position >= duration - kTimeEpsilon) {
         const double passed = std::floor((static_cast<double>(position) + kTimeEpsilon) / duration);
-        if (record.loops >= 0 && static_cast<double>(record.completedLoops) + passed >= record.loops) {
-            record.completedLoops = record.loops;
+        if (cold.loops >= 0 && static_cast<double>(cold.completedLoops) + passed >= cold.loops) {
+            cold.completedLoops = cold.loops;
             record.position = duration;
             return true;
         }
         // Endless loops count on with their parity kept (Yoyo direction), never overflowing.
         const auto whole = static_cast<std::int64_t>(std::min(passed, 1e9));
-        record.completedLoops = static_cast<std::int32_t>((record.completedLoops + whole) % 1000000000);
+        cold.completedLoops = static_cast<std::int32_t>((cold.completedLoops + whole) % 1000000000);
         position = std::max(0.0f, static_cast<float>(position - static_cast<double>(whole) * duration));
     }
     record.position = position;
@@ -265,17 +270,18 @@ bool TweenService::Advance(TweenRecord& record, float position) {
 }
 
 void TweenService::Evaluate(TweenRecord& record, Object* target, Context& context) {
-    int loopIndex = record.completedLoops;
-    if (record.loops >= 0 && loopIndex >= record.loops) loopIndex = record.loops - 1;
+    const TweenCold& cold = record.cold();
+    int loopIndex = cold.completedLoops;
+    if (cold.loops >= 0 && loopIndex >= cold.loops) loopIndex = cold.loops - 1;
     if (record.kind == TweenKind::Sequence) {
         EvaluateSequence(record, loopIndex, context);
         return;
     }
     if (!record.ops) return;
     float t = record.duration > 0.0f ? record.position / record.duration : 1.0f;
-    if (record.loopType == LoopType::Yoyo && (loopIndex & 1)) t = 1.0f - t;
+    if (cold.loopType == LoopType::Yoyo && (loopIndex & 1)) t = 1.0f - t;
     const float eased = EaseValue(record.ease, t, record.overshoot, PeriodFraction(record));
-    const int increments = record.loopType == LoopType::Incremental ? loopIndex : 0;
+    const int increments = cold.loopType == LoopType::Incremental ? loopIndex : 0;
     record.ops->apply(record.tweener, target, eased, increments, record.Has(kSnapping));
 }
 
@@ -283,14 +289,14 @@ void TweenService::EvaluateSequence(TweenRecord& record, int loopIndex, Context&
     SequenceData& data = *record.sequence;
     const float duration = record.duration;
     float local = record.position;
-    if (record.loopType == LoopType::Yoyo && (loopIndex & 1)) local = duration - local;
+    if (record.cold().loopType == LoopType::Yoyo && (loopIndex & 1)) local = duration - local;
     const float time =
         duration > 0.0f
             ? EaseValue(record.ease, local / duration, record.overshoot, PeriodFraction(record)) * duration
             : 0.0f;
     if (data.lastTime >= 0.0f && loopIndex != data.lastLoop) {
         // A new loop: finish the old one on its way, then (Restart) put every nested tween back at its start.
-        if (record.loopType == LoopType::Yoyo) {
+        if (record.cold().loopType == LoopType::Yoyo) {
             SequenceGoto(record, (data.lastLoop & 1) ? 0.0f : duration, context);
         } else {
             SequenceGoto(record, duration, context);
@@ -366,26 +372,26 @@ void TweenService::ItemGoto(SequenceItem& item, float time, Context& context) {
         Drop(*context.root);
         return;
     }
-    float local = time - nested.delay;
+    float local = time - nested.cold().delay;
     if (!nested.Has(kStarted)) {
         if (local < 0.0f) return;
         if (!Begin(nested, target, context, context.callbacks)) return;
     }
     local = std::max(local, 0.0f);
-    const int loops = std::max(nested.loops, 1);
+    const int loops = std::max(nested.cold().loops, 1);
     const float duration = nested.duration;
     bool atEnd = false;
     if (duration <= 0.0f) {
         atEnd = true;
-        nested.completedLoops = loops;
+        nested.cold().completedLoops = loops;
         nested.position = 0;
     } else if (local >= duration * static_cast<float>(loops) - kTimeEpsilon) {
         atEnd = true;
-        nested.completedLoops = loops;
+        nested.cold().completedLoops = loops;
         nested.position = duration;
     } else {
         const int loop = std::min(static_cast<int>(local / duration), loops - 1);
-        nested.completedLoops = loop;
+        nested.cold().completedLoops = loop;
         nested.position = local - static_cast<float>(loop) * duration;
     }
     Evaluate(nested, target, context);
@@ -444,7 +450,7 @@ void TweenService::KillNow(TweenRecord& record) {
     ++busy_;
     MarkKilled(record);
     FireKill(record);
-    pendingRelease_.push_back(record.slot);
+    pendingRelease_.push_back(record.cold().slot);
     --busy_;
     FlushReleases();
 }
@@ -468,12 +474,12 @@ void TweenService::FireKill(TweenRecord& record) {
 void TweenService::Drop(TweenRecord& record) {
     if (record.Has(kKilled)) return;
     MarkKilled(record);
-    pendingRelease_.push_back(record.slot);
+    pendingRelease_.push_back(record.cold().slot);
     FlushReleases();
 }
 
 void TweenService::Complete(TweenRecord& record, bool withCallbacks) {
-    if ((record.flags & (kKilled | kNested | kComplete)) || record.loops < 0) return;
+    if ((record.flags & (kKilled | kNested | kComplete)) || record.cold().loops < 0) return;
     Object* target;
     if (!LiveTarget(record, target)) {
         Drop(record);
@@ -482,10 +488,10 @@ void TweenService::Complete(TweenRecord& record, bool withCallbacks) {
     ++busy_;
     Context context{&record, record.generation, withCallbacks};
     if ((record.Has(kStarted) || Begin(record, target, context, true)) && !record.Has(kComplete)) {
-        record.completedLoops = record.loops;
+        record.cold().completedLoops = record.cold().loops;
         record.position = record.duration;
         if (record.kind == TweenKind::Sequence)
-            record.sequence->lastLoop = record.loops - 1;  // jump, no replay
+            record.sequence->lastLoop = record.cold().loops - 1;  // jump, no replay
         Evaluate(record, target, context);
         if (!context.Aborted()) Finish(record, context);
     }
@@ -496,7 +502,7 @@ void TweenService::Complete(TweenRecord& record, bool withCallbacks) {
 void TweenService::Restart(TweenRecord& record, bool includeDelay) {
     if (record.flags & (kKilled | kNested)) return;
     record.flags &= static_cast<std::uint16_t>(~(kComplete | kPaused));
-    record.completedLoops = 0;
+    record.cold().completedLoops = 0;
     if (record.Has(kCaptured)) {
         Object* target;
         if (!LiveTarget(record, target)) {
@@ -514,7 +520,7 @@ void TweenService::Restart(TweenRecord& record, bool includeDelay) {
         }
         --busy_;
     }
-    record.position = includeDelay ? -record.delay : 0.0f;
+    record.position = includeDelay ? -record.cold().delay : 0.0f;
     FlushReleases();
 }
 
@@ -547,18 +553,18 @@ void TweenService::AddTween(TweenRecord& sequence, Place place, float at, const 
     nested->flags &= static_cast<std::uint16_t>(~(kStarted | kComplete | kPaused));
     if (!nested->Has(kFrom)) nested->flags &= static_cast<std::uint16_t>(~kCaptured);
     nested->position = 0;
-    nested->completedLoops = 0;
-    if (nested->loops < 0) {
+    nested->cold().completedLoops = 0;
+    if (nested->cold().loops < 0) {
         Log::Warning(tween_texts::kEndlessInSequence);
-        nested->loops = 1;
+        nested->cold().loops = 1;
         nested->flags &= static_cast<std::uint16_t>(~kLooping);
     }
     SequenceData& data = *sequence.sequence;
     const float start = place == Place::Append ? sequence.duration
                         : place == Place::Join ? data.lastAddedStart
                                                : std::max(at, 0.0f);
-    const float length = nested->delay + nested->duration * static_cast<float>(nested->loops);
-    data.items.push_back(SequenceItem{start, length, -1.0f, nested->slot, {}});
+    const float length = nested->cold().delay + nested->duration * static_cast<float>(nested->cold().loops);
+    data.items.push_back(SequenceItem{start, length, -1.0f, nested->cold().slot, {}});
     data.lastAddedStart = start;
     sequence.duration = std::max(sequence.duration, start + length);
 }
@@ -581,7 +587,7 @@ void TweenService::AddCallback(TweenRecord& sequence, bool append, float at, std
 // ---- by target --------------------------------------------------------------------------------------------
 
 bool TweenService::Animates(TweenRecord& record, std::uint64_t targetKey) {
-    if (record.Has(kHasTarget) && record.target.Key() == targetKey) return true;
+    if (record.Has(kHasTarget) && record.cold().target.Key() == targetKey) return true;
     if (record.kind != TweenKind::Sequence) return false;
     for (SequenceItem& item : record.sequence->items)
         if (item.slot != kNoTween && Animates(At(item.slot), targetKey)) return true;
@@ -591,6 +597,7 @@ bool TweenService::Animates(TweenRecord& record, std::uint64_t targetKey) {
 template <typename Visit>
 void TweenService::ForEachRoot(Visit&& visit) {
     for (std::size_t i = 0; i < active_.size(); ++i) {  // visits may add tweens: the size is read each time
+        if (i + kPrefetchAhead < active_.size()) __builtin_prefetch(&At(active_[i + kPrefetchAhead].slot));
         TweenRecord& record = At(active_[i].slot);
         if (record.generation != active_[i].generation || (record.flags & (kKilled | kNested))) continue;
         if (!visit(record)) return;
@@ -607,16 +614,26 @@ int TweenService::KillAll(bool complete) {
 
 int TweenService::KillWhere(std::uint64_t targetKey, bool complete) {
     int killed = 0;
+    // Called outside tween code, the killed records go back to the pool in batches while they are still in
+    // the cache, rather than in a second pass over all of them from memory.
+    const bool outermost = busy_ == 0;
+    const std::size_t freeBefore = free_.size();
     ++busy_;
     ForEachRoot([&](TweenRecord& record) {
         if (targetKey == 0 || Animates(record, targetKey)) {
             ++killed;
             Kill(record, complete);
+            if (outermost && pendingRelease_.size() >= kReleaseBatch) ReleaseInOrder();
         }
         return true;
     });
     --busy_;
-    FlushReleases();
+    if (outermost) {
+        ReleaseInOrder();
+        // Back in kill order, so the next tweens made take these records in the order they were laid out.
+        if (free_.size() > freeBefore)
+            std::reverse(free_.begin() + static_cast<std::ptrdiff_t>(freeBefore), free_.end());
+    }
     return killed;
 }
 
@@ -659,8 +676,18 @@ void TweenService::Release(std::uint32_t slot) {
     record.generation = 0;
     record.flags = 0;
     record.ops = nullptr;
-    record.target = nullptr;
+    record.cold().target = nullptr;
     free_.push_back(slot);
+}
+
+// Releases the pending records first to last. For callers that run no tween code at the time, apart from
+// their own count in busy_.
+void TweenService::ReleaseInOrder() {
+    ++busy_;
+    for (std::size_t i = 0; i < pendingRelease_.size(); ++i)
+        Release(pendingRelease_[i]);  // may grow meanwhile
+    pendingRelease_.clear();
+    --busy_;
 }
 
 void TweenService::FlushReleases() {

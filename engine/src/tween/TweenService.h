@@ -63,33 +63,59 @@ struct SequenceData {
     float lastAddedStart = 0;  // where Join places the next tween
 };
 
-struct alignas(64) TweenRecord {
-    // Control: the first cache line.
+// The fields of a record that the frame loop does not read on its way past a playing tweener without a
+// target.
+struct TweenCold {
+    Ref<Object> target;
+    std::int32_t loops;  // -1: endless
+    std::int32_t completedLoops;
+    float delay;
+    float period;
+    std::uint32_t slot;  // the record's own slot
+    LoopType loopType;
+};
+static_assert(sizeof(TweenCold) == 32);
+
+// The part of a tween record the frame loop reads: its control and its values, 96 bytes (three records to two
+// cache lines). The rest sits apart (cold()), in the same pool chunk.
+struct alignas(32) TweenRecord {
     std::uint32_t generation;  // 0: free
     std::uint16_t flags;
     TweenKind kind;
     Ease ease;
-    LoopType loopType;
-    std::int32_t loops;  // -1: endless
-    std::int32_t completedLoops;
     float position;  // seconds into the current loop; negative while the delay runs
     float duration;
-    float delay;
     float overshoot;
-    float period;
-    Ref<Object> target;
-    const TweenerOps* ops;    // tweeners; null for delayed calls
     std::uint32_t callbacks;  // index + 1 into the callback pool; 0: none
-    std::uint32_t slot;       // this record's own slot
-    // Values: the second cache line.
+    const TweenerOps* ops;    // tweeners; null for delayed calls
     union {
         TweenerData tweener;
         SequenceData* sequence;
     };
 
     bool Has(std::uint16_t flag) const { return (flags & flag) != 0; }
+    inline TweenCold& cold();
+    const TweenCold& cold() const { return const_cast<TweenRecord*>(this)->cold(); }
 };
-static_assert(sizeof(TweenRecord) == 128);
+static_assert(sizeof(TweenRecord) == 96);
+
+inline constexpr std::uint32_t kChunkBits = 10;
+inline constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
+inline constexpr std::uint32_t kChunkMask = kChunkSize - 1;
+
+// A chunk of the pool: the hot parts of 1024 records, then their cold parts. Chunks are aligned to their
+// size, so a record finds its chunk, and its cold part, from its own address.
+struct alignas(kChunkSize * 128) TweenChunk {
+    TweenRecord hot[kChunkSize];
+    TweenCold cold[kChunkSize];
+};
+static_assert(sizeof(TweenChunk) == kChunkSize * 128);
+
+TweenCold& TweenRecord::cold() {
+    const auto address = reinterpret_cast<std::uintptr_t>(this);
+    auto* chunk = reinterpret_cast<TweenChunk*>(address & ~(std::uintptr_t{sizeof(TweenChunk)} - 1));
+    return chunk->cold[static_cast<std::size_t>(this - chunk->hot)];
+}
 
 class TweenService final : public RuntimeService {
 public:
@@ -106,7 +132,7 @@ public:
     void AfterUpdate() override;
 
     std::uint32_t Create(TweenKind kind, Object* target, float duration);
-    TweenRecord& At(std::uint32_t slot) { return chunks_[slot >> kChunkBits][slot & kChunkMask]; }
+    TweenRecord& At(std::uint32_t slot) { return chunks_[slot >> kChunkBits]->hot[slot & kChunkMask]; }
     // The live-or-killed record a handle names, or null once it was released.
     TweenRecord* Resolve(std::uint32_t slot, std::uint32_t generation);
     TweenCallbacks& CallbacksOf(TweenRecord& record);
@@ -144,9 +170,6 @@ private:
         bool callbacks;
         bool Aborted() const { return root->generation != generation || root->Has(kKilled); }
     };
-    static constexpr std::uint32_t kChunkBits = 10;
-    static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
-    static constexpr std::uint32_t kChunkMask = kChunkSize - 1;
 
     bool LiveTarget(TweenRecord& record, Object*& target);
     void Step(TweenRecord& record, float dt);
@@ -172,8 +195,9 @@ private:
     TweenRecord* LockedSequence(TweenRecord& sequence);
     void Release(std::uint32_t slot);
     void FlushReleases();
+    void ReleaseInOrder();
 
-    std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
+    std::vector<std::unique_ptr<TweenChunk>> chunks_;
     std::uint32_t used_ = 0;  // slots ever handed out
     std::vector<std::uint32_t> free_;
     std::vector<ActiveEntry> active_;  // top-level tweens in creation order (stale entries dropped lazily)

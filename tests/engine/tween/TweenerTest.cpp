@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -365,6 +366,28 @@ TEST_F(Tweens, KillingAndCompletingFromCallbacksIsSafe) {
     EXPECT_EQ(b, 10.0f);
     EXPECT_EQ(c, 2.0f);
     EXPECT_EQ(chained, 2);
+}
+
+// Killing many tweens hands their records back to the pool while the kill goes on; callbacks that make and
+// kill tweens meanwhile must still see old handles dead and new tweens killed with the rest.
+TEST_F(Tweens, KillAllOfManyTweensWithCallbacksThatMakeAndKillTweens) {
+    std::vector<float> values(1000, 0.0f);
+    std::vector<Tweener> tweens;
+    for (float& value : values) tweens.push_back(Linear(value, 1, 1));
+    float late = 0;
+    Tweener made;
+    int kills = 0;
+    tweens[600].OnKill([&] { made = Linear(late, 1, 1).OnKill([&] { ++kills; }); });
+    tweens[700].OnKill([&] { tweens[900].Kill(); });
+    EXPECT_EQ(DOTween::KillAll(), 1000);  // 900 went in a callback; the one made meanwhile counts
+    EXPECT_EQ(kills, 1);
+    EXPECT_TRUE(made != Tweener());
+    EXPECT_FALSE(made.IsActive());
+    for (const Tweener& tween : tweens) EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    Frame(2);
+    EXPECT_EQ(late, 0.0f);
+    EXPECT_TRUE(std::all_of(values.begin(), values.end(), [](float v) { return v == 0.0f; }));
 }
 
 TEST_F(Tweens, ExceptionInACallbackIsLoggedAndTheTweenGoesOn) {

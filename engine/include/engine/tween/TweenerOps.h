@@ -19,17 +19,17 @@ namespace engine::tween_detail {
 // Raw storage for a value of a tweenable type.
 struct TweenValue {
     alignas(16) unsigned char bytes[16];
+    // The value lives in the bytes as an object of its type, so reading it is a plain load of its fields (a
+    // byte copy of a 12-byte vector went through the stack, a store and a reload per tween per frame).
     template <typename V>
     V Get() const {
         static_assert(sizeof(V) <= sizeof(bytes) && std::is_trivially_copyable_v<V>);
-        V value;
-        std::memcpy(&value, bytes, sizeof(V));
-        return value;
+        return *std::launder(reinterpret_cast<const V*>(bytes));
     }
     template <typename V>
     void Set(const V& value) {
         static_assert(sizeof(V) <= sizeof(bytes) && std::is_trivially_copyable_v<V>);
-        std::memcpy(bytes, &value, sizeof(V));
+        ::new (static_cast<void*>(bytes)) V(value);
     }
 };
 
