@@ -14,12 +14,13 @@ const board = header("ui/board/BoardTexts.h");
 const room = header("ui/room/RoomTexts.h");
 const social = header("screens/social/SocialTexts.h");
 const group = header("screens/group/GroupTexts.h");
+const router = header("online/router/RouterTexts.h");
 
 // The lobby's two mode requests and the game modes a match result names.
 const GAME_MODES = { [lobby.kLobbyModeA]: events.kGameModeFirst, [lobby.kLobbyModeB]: events.kGameModeSecond };
 const COLOURS = ["ember", "moss", "tide"];
 // The cells of the board the opening turns use: the opponent claims the first, the player may take the rest.
-const OPENING_CELLS = { [events.kGameModeFirst]: [4, 5, 6, 7], [events.kGameModeSecond]: [6, 7, 8, 9] };
+const OPENING_CELLS = { [events.kGameModeFirst]: [4, 5, 6, 7], [events.kGameModeSecond]: [8, 5, 9, 10] };
 
 function timeText(date = new Date()) {
   return date.toISOString().replace("T", " ").slice(0, 19);
@@ -98,12 +99,13 @@ class Match {
     const turnEvent = this.duel ? events.kEvtTurnStartAlt : events.kEvtTurnStart;
     const roomRecord = { id: this.record.id, host: { picture: this.player.pictureRef }, members: [],
                          players: this.seats.map((s) => this.resultPlayer(s)),
-                         commands: [{ event: "partsList", args: this.duel ? [2, 1] : [3, 1] }] };
+                         commands: [{ event: router.kRouterKeyParts, args: this.duel ? [2, 1] : [3, 1] }] };
     const opening = this.cells[0];
     this.claims.push({ cell: opening, seat: opponent.seat });
     this.record.moves.push({ by: opponent.player.playerId, cell: opening });
     this.play([
-      [[events.kEvtRoomRecord, roomRecord]],
+      // The seats take their places first, so the standings that follow have places to rank into.
+      [[events.kEvtRestoreLayout, {}], [events.kEvtRoomRecord, roomRecord]],
       [[turnEvent, this.turn(opponent)]],
       [[events.kEvtClaim, { cell: opening, seat: opponent.seat, colour: opponent.colour }]],
       [[turnEvent, this.turn(this.seats[0])]],

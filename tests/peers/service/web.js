@@ -97,6 +97,8 @@ function userData(state, player) {
     items: ownedItems(player),
     // The sign-up form's row stays shown.
     rowVisibility: { [forms.kSignUpHiddenRowKey]: controller.kRowShowValue },
+    // A player signed in before: the first-visit panel stays closed.
+    signInCount: { count: player.signIns },
     upgradeSlots: { slotState: state.upgradeSlots.slotState },
     collection: [],
     // The statistics panel's record: three stats, the bonus and its total, the level, the equipment percent.
