@@ -27,6 +27,7 @@
 #include "player/Replay.h"
 #include "player/ReplayTexts.h"
 #include "support/EngineTest.h"
+#include "support/EntrySceneFixture.h"
 #include "support/TempFolder.h"
 #include "ui/popups/MessagePopup.h"
 
@@ -327,6 +328,32 @@ TEST_F(ReplayTest, DumpStepsAreSkippedWithoutADumpFolder) {
     EXPECT_EQ(skipping.Advance(), Replay::State::Finished);
     EXPECT_EQ(Warnings(), 0u);
     EXPECT_TRUE(log.Contains(texts::kNoDumpFolder));
+}
+
+// The shipped entry scene: what a player types into the sign-in panel reaches its fields.
+class ReplayOnTheEntryScene : public testing_support::EntrySceneFixture {};
+
+TEST_F(ReplayOnTheEntryScene, TheSignInFieldsTakeAClickAndTheTypedText) {
+    GameObject* signIn = GameObject::Find("Canvas")->transform()->FindPath("Entry/SignIn")->gameObject();
+    for (const char* panel : {"Start", "Welcome"})
+        signIn->transform()->parent()->Find(panel)->gameObject()->SetActive(false);
+    signIn->SetActive(true);
+    Steps(2);
+    ReplayScript script;
+    std::string error;
+    ASSERT_TRUE(player::ReadReplayScript(R"({"steps": [
+        {"type": {"at": "Canvas/Entry/SignIn/Name", "text": "ann"}},
+        {"type": {"at": "Canvas/Entry/SignIn/Password", "text": "moss"}}]})",
+                                         script, error));
+    std::ostringstream out;
+    Replay replay(std::move(script), std::nullopt, out);
+    for (int frame = 0; frame < 20 && replay.Advance() == Replay::State::Running; ++frame) Step();
+    EXPECT_EQ(replay.state(), Replay::State::Finished) << replay.failure();
+    auto text = [&](const char* field) {
+        return signIn->transform()->Find(field)->gameObject()->GetComponent<TMP_InputField>()->text();
+    };
+    EXPECT_EQ(text("Name"), "ann");
+    EXPECT_EQ(text("Password"), "moss");
 }
 
 }  // namespace
