@@ -97,9 +97,10 @@ protected:
     testing_support::TempFolder folder{"ternwick-e2e"};
 };
 
-// The match scenarios wait on the match board's wiring: the opponent's exchange finds no piece in its hand
-// (the score reveal that places it plays after the move), and the second mode's reveal names no play kind and
-// asks for cues 26 and 36, which have no clips. Enabled once their runs keep a clean log.
+// The match scenarios wait on the match board's wiring: the moves find no piece in the attacker's hand (the
+// score reveal that places it plays after them), the second mode's reveal names no play kind and its result's
+// continue button does not bring the home panel back, and a dropped socket leaves the turn banner unshown.
+// Enabled once their runs keep a clean log.
 TEST_F(EndToEnd, DISABLED_TheShippedRoadPlaysToItsEnd) {
     PlayerRun run = PlayFile(fs::path(TERNWICK_ASSETS_DIR) / "replay" / "Road.json");
     EXPECT_NE(run.output.find("replay finished"), std::string::npos) << run.output;
