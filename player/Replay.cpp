@@ -148,16 +148,18 @@ bool ReadStep(const Json& json, ReplayStep& step, std::string& error) {
         error = texts::kEmptyPath;
         return false;
     }
-    if (IsWait(step.kind)) {
+    const bool aims = step.kind == Kind::Click || step.kind == Kind::Type;
+    if (record.seconds && !IsWait(step.kind) && !aims) {
+        error = texts::kSecondsOnlyOnWaits;
+        return false;
+    }
+    if (record.seconds || IsWait(step.kind)) {
         if (!record.seconds || !std::isfinite(*record.seconds) || *record.seconds <= 0 ||
             *record.seconds > kMaxWaitSeconds) {
             error = texts::kNeedsSeconds;
             return false;
         }
         step.seconds = *record.seconds;
-    } else if (record.seconds) {
-        error = texts::kSecondsOnlyOnWaits;
-        return false;
     }
     return true;
 }
@@ -322,7 +324,8 @@ void Replay::PrintReached(const ReplayStep& step) {
             out_ << ' ' << engine::KeyName(step.key);
             break;
         case Kind::Type: {
-            GameObject* object = ActiveObjectAtPath(step.target);
+            // An inactive field still says whether it is a password field; a missing one counts as one.
+            GameObject* object = ObjectAtPath(step.target);
             const auto* field = object ? object->GetComponent<engine::TMP_InputField>() : nullptr;
             out_ << ' ' << step.target << ' ' << (IsSecretField(field) ? CharacterCount(step.text) : Quoted(step.text));
             break;
@@ -334,7 +337,7 @@ void Replay::PrintReached(const ReplayStep& step) {
             out_ << ' ' << step.target;
             break;
     }
-    if (IsWait(step.kind)) out_ << " (" << SecondsText(step.seconds) << ')';
+    if (step.seconds > 0) out_ << " (" << SecondsText(step.seconds) << ')';
     out_ << std::endl;
 }
 
@@ -364,6 +367,28 @@ Replay::Progress Replay::Play(const ReplayStep& step) {
     return Progress::Done;
 }
 
+std::string Replay::Aim(const ReplayStep& step, engine::Vector2& centre) const {
+    GameObject* object = ActiveObjectAtPath(step.target);
+    if (!object) return std::string(texts::kMissing);
+    engine::RectTransform* rect = object->rectTransform();
+    if (!rect) return std::string(texts::kNoRect);
+    if (step.kind == Kind::Type && !object->GetComponent<engine::TMP_InputField>()) return std::string(texts::kNoField);
+    engine::EventSystem* events = engine::EventSystem::current();
+    auto* module = engine::FindObjectOfType<engine::InputSystemUIInputModule>();
+    if (!events || !module || !module->isActiveAndEnabled()) return std::string(texts::kNoEventSystem);
+    if (!engine::Mouse::current() || !engine::Keyboard::current()) return std::string(texts::kNoDevice);
+
+    const auto corners = rect->GetWorldCorners();
+    centre = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const std::vector<engine::RaycastResult> hits = events->RaycastAll(centre);
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (!top) return std::string(texts::kNothingHit);
+    if (!top->transform()->IsChildOf(object->transform())) return std::string(texts::kHitsOther) + PathOf(top);
+    if (auto* control = object->GetComponent<engine::Selectable>(); control && !control->IsInteractable())
+        return std::string(texts::kNotInteractable);
+    return {};
+}
+
 // Phase 0 aims and presses, phase 1 releases, phase 2 (after the frame that took the release) is done.
 Replay::Progress Replay::Press(const ReplayStep& step) {
     if (phase_ == 1) {
@@ -373,24 +398,14 @@ Replay::Progress Replay::Press(const ReplayStep& step) {
     }
     if (phase_ >= 2) return Progress::Done;
 
-    GameObject* object = ActiveObjectAtPath(step.target);
-    if (!object) return Fail(step, std::string(texts::kMissing));
-    engine::RectTransform* rect = object->rectTransform();
-    if (!rect) return Fail(step, std::string(texts::kNoRect));
-    engine::EventSystem* events = engine::EventSystem::current();
-    auto* module = engine::FindObjectOfType<engine::InputSystemUIInputModule>();
-    if (!events || !module || !module->isActiveAndEnabled()) return Fail(step, std::string(texts::kNoEventSystem));
-    if (!engine::Mouse::current() || !engine::Keyboard::current()) return Fail(step, std::string(texts::kNoDevice));
-
-    const auto corners = rect->GetWorldCorners();
-    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    const std::vector<engine::RaycastResult> hits = events->RaycastAll(centre);
-    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
-    if (!top) return Fail(step, std::string(texts::kNothingHit));
-    if (!top->transform()->IsChildOf(object->transform())) return Fail(step, std::string(texts::kHitsOther) + PathOf(top));
-    if (auto* control = object->GetComponent<engine::Selectable>(); control && !control->IsInteractable())
-        return Fail(step, std::string(texts::kNotInteractable));
-
+    engine::Vector2 centre;
+    std::string why = Aim(step, centre);
+    if (!why.empty()) {
+        // With "seconds", the step waits that long for the object to be there to click.
+        if (engine::Time::unscaledTimeAsDouble - startedAt_ < step.seconds) return Progress::NextFrame;
+        if (step.seconds > 0) why += " (after " + SecondsText(step.seconds) + ")";
+        return Fail(step, std::move(why));
+    }
     engine::InputFeed::MouseMove(centre);
     engine::InputFeed::MouseDown(engine::MouseButton::Left);
     phase_ = 1;
@@ -399,10 +414,6 @@ Replay::Progress Replay::Press(const ReplayStep& step) {
 
 // The click's phases, then phase 2 sends the text and phase 3 is done.
 Replay::Progress Replay::Type(const ReplayStep& step) {
-    if (phase_ == 0) {
-        GameObject* object = ActiveObjectAtPath(step.target);
-        if (object && !object->GetComponent<engine::TMP_InputField>()) return Fail(step, std::string(texts::kNoField));
-    }
     if (phase_ < 2) return Press(step);
     if (phase_ >= 3) return Progress::Done;
     GameObject* object = ActiveObjectAtPath(step.target);

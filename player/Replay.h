@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "engine/input/Key.h"
+#include "engine/math/Vector.h"
 
 namespace player {
 
@@ -46,7 +47,7 @@ struct ReplayStep {
     std::string text;    // typed or awaited text
     bool contains = false;
     engine::Key key = engine::Key::None;
-    double seconds = 0;
+    double seconds = 0;  // a wait's bound; for a click or typing, how long it may wait to land (0: no wait)
 };
 
 struct ReplayScript {
@@ -85,6 +86,8 @@ private:
     enum class Progress { Done, NextFrame, Failed };
     Progress Play(const ReplayStep& step);
     Progress Press(const ReplayStep& step);
+    // Empty when a click on the step's object would land on it, with the point to click; else why not.
+    std::string Aim(const ReplayStep& step, engine::Vector2& centre) const;
     Progress Type(const ReplayStep& step);
     Progress Key(const ReplayStep& step);
     Progress Wait(const ReplayStep& step);

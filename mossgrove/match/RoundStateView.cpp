@@ -297,10 +297,16 @@ void RoundStateView::HideOverlay() {
 void RoundStateView::ShowLayout(bool layoutA) {
     if (helpersPanel) {
         helpersPanel->SetActive(true);
-        if (helpersPanel->GetComponent<engine::CanvasGroup>())
-            PanelTransitions::FadeIn(helpersPanel.Get(), kHelpersFadeSeconds);
-        else
+        // The panel carries no behaviour of its own: this view runs its fade.
+        if (engine::CanvasGroup* group = helpersPanel->GetComponent<engine::CanvasGroup>()) {
+            group->SetAlpha(0);
+            if (isActiveAndEnabled())
+                StartCoroutine(PanelTransitions::FadeInRoutine(group, kHelpersFadeSeconds));
+            else
+                group->SetAlpha(1);
+        } else {
             Log::Warning(texts::kHelpersNoCanvasGroup, this);
+        }
     }
     if (!layoutA) Log::Info(texts::kLayoutB, this);
     for (engine::Button* button : {helper1Button.Get(), helper2Button.Get()})

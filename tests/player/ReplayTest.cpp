@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "player/Replay.h"
 #include "player/ReplayTexts.h"
 #include "support/EngineTest.h"
+#include "support/EntrySceneFixture.h"
 #include "support/TempFolder.h"
 #include "ui/popups/MessagePopup.h"
 
@@ -85,13 +87,17 @@ protected:
     }
 
     // Reads `steps` (a JSON array's text) and plays them on the manual clock, at most `limit` seconds.
-    Replay::State Play(const std::string& steps, double limit = 30) {
+    // `eachFrame` runs after every frame, for what happens in the game meanwhile.
+    Replay::State Play(const std::string& steps, const std::function<void()>& eachFrame = {}) {
         ReplayScript script;
         std::string error;
         EXPECT_TRUE(player::ReadReplayScript(R"({"steps": )" + steps + "}", script, error)) << error;
         replay = std::make_unique<Replay>(std::move(script), folder.path(), out);
-        const double end = Time::unscaledTimeAsDouble + limit;
-        while (replay->Advance() == Replay::State::Running && Time::unscaledTimeAsDouble < end) Step();
+        const double end = Time::unscaledTimeAsDouble + 30;
+        while (replay->Advance() == Replay::State::Running && Time::unscaledTimeAsDouble < end) {
+            Step();
+            if (eachFrame) eachFrame();
+        }
         return replay->state();
     }
 
@@ -130,7 +136,8 @@ TEST(ReplayScriptTest, ABadScriptIsRefusedNamingTheStepAndTheReason) {
         {R"([{"click": "a", "key": "Enter"}])", "step 1: " + std::string(texts::kTwoKinds)},
         {R"([{"click": ""}])", "step 1: " + std::string(texts::kEmptyPath)},
         {R"([{"click": 5}])", "step 1: click"},
-        {R"([{"click": "a", "seconds": 2}])", "step 1: " + std::string(texts::kSecondsOnlyOnWaits)},
+        {R"([{"key": "a", "seconds": 2}])", "step 1: " + std::string(texts::kSecondsOnlyOnWaits)},
+        {R"([{"click": "a", "seconds": -1}])", "step 1: " + std::string(texts::kNeedsSeconds)},
         {R"([{"key": "Hyper"}])", "step 1: " + std::string(texts::kUnknownKey)},
         {R"([{"waitActive": "a"}])", "step 1: " + std::string(texts::kNeedsSeconds)},
         {R"([{"waitInactive": "a", "seconds": 0}])", "step 1: " + std::string(texts::kNeedsSeconds)},
@@ -230,6 +237,29 @@ TEST_F(ReplayTest, AClickOnACoveredButtonFailsNamingWhatLiesOnTop) {
     EXPECT_TRUE(At(kRequestPopup)->activeInHierarchy()) << "the popup on top took the click";
 }
 
+TEST_F(ReplayTest, AClickWithSecondsWaitsForItsObjectToArriveAndUncover) {
+    const double start = Time::unscaledTimeAsDouble;
+    double opened = 0;
+    EXPECT_EQ(Play(std::string(R"([{"type": {"at": ")") + kEntry + R"(", "text": "LATE"}, "seconds": 3}])",
+                   [&] {
+                       if (opened == 0 && Time::unscaledTimeAsDouble - start >= 1) {
+                           popup->OpenPanel();
+                           opened = Time::unscaledTimeAsDouble;
+                       }
+                   }),
+              Replay::State::Finished)
+        << replay->failure();
+    EXPECT_GT(opened, 0);
+    EXPECT_EQ(entry()->text(), "LATE");
+    EXPECT_EQ(Printed().at(0), std::string(texts::kLinePrefix) + "1/1: type " + kEntry + " \"LATE\" (3 s)");
+
+    // Covered the whole time: it fails once its time is out, naming what lay on top.
+    At(kOpenButton)->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(Play(std::string(R"([{"click": ")") + kRequestClose + R"(", "seconds": 0.5}])"), Replay::State::Failed);
+    EXPECT_NE(replay->failure().find(std::string(texts::kHitsOther) + kEntryPanel), std::string::npos);
+    EXPECT_NE(replay->failure().find("(after 0.5 s)"), std::string::npos) << replay->failure();
+}
+
 TEST_F(ReplayTest, StepsThatCannotActFailNamingTheStep) {
     At(kOpenButton)->GetComponent<Button>()->SetInteractable(false);
     const struct {
@@ -298,6 +328,32 @@ TEST_F(ReplayTest, DumpStepsAreSkippedWithoutADumpFolder) {
     EXPECT_EQ(skipping.Advance(), Replay::State::Finished);
     EXPECT_EQ(Warnings(), 0u);
     EXPECT_TRUE(log.Contains(texts::kNoDumpFolder));
+}
+
+// The shipped entry scene: what a player types into the sign-in panel reaches its fields.
+class ReplayOnTheEntryScene : public testing_support::EntrySceneFixture {};
+
+TEST_F(ReplayOnTheEntryScene, TheSignInFieldsTakeAClickAndTheTypedText) {
+    GameObject* signIn = GameObject::Find("Canvas")->transform()->FindPath("Entry/SignIn")->gameObject();
+    for (const char* panel : {"Start", "Welcome"})
+        signIn->transform()->parent()->Find(panel)->gameObject()->SetActive(false);
+    signIn->SetActive(true);
+    Steps(2);
+    ReplayScript script;
+    std::string error;
+    ASSERT_TRUE(player::ReadReplayScript(R"({"steps": [
+        {"type": {"at": "Canvas/Entry/SignIn/Name", "text": "ann"}},
+        {"type": {"at": "Canvas/Entry/SignIn/Password", "text": "moss"}}]})",
+                                         script, error));
+    std::ostringstream out;
+    Replay replay(std::move(script), std::nullopt, out);
+    for (int frame = 0; frame < 20 && replay.Advance() == Replay::State::Running; ++frame) Step();
+    EXPECT_EQ(replay.state(), Replay::State::Finished) << replay.failure();
+    auto text = [&](const char* field) {
+        return signIn->transform()->Find(field)->gameObject()->GetComponent<TMP_InputField>()->text();
+    };
+    EXPECT_EQ(text("Name"), "ann");
+    EXPECT_EQ(text("Password"), "moss");
 }
 
 }  // namespace

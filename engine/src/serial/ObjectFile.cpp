@@ -317,6 +317,7 @@ public:
             if (type)
                 for (auto& field : type->fields) field.save(*component, entry[field.name], *this);
             if (withState) {
+                component->RedactDump(entry);
                 Json state = Json::object();
                 component->DumpState(state);
                 if (!state.empty()) entry["state"] = std::move(state);
@@ -418,6 +419,7 @@ std::string HierarchyDumpText() {
 }
 
 void Component::DumpState(Json&) const {}
+void Component::RedactDump(Json&) const {}
 
 void RectTransform::DumpState(Json& out) const {
     Rect world = worldRect();

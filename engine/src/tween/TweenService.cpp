@@ -438,11 +438,13 @@ void TweenService::Fire(TweenRecord& record, CallbackSlot which) {
 
 void TweenService::Kill(TweenRecord& record, bool complete) {
     if (record.flags & (kKilled | kNested)) return;
-    if (complete) {
-        Complete(record, false);
-        if (record.Has(kKilled)) return;
-    }
-    KillNow(record);
+    // Completing runs callbacks that may kill this tween too: its record goes back to the pool only once
+    // this call is done reading it.
+    ++busy_;
+    if (complete) Complete(record, false);
+    KillNow(record);  // nothing to do when the completion killed it
+    --busy_;
+    FlushReleases();
 }
 
 void TweenService::KillNow(TweenRecord& record) {

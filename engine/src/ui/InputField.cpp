@@ -207,16 +207,15 @@ void TMP_InputField::SetPlaceholder(Graphic* graphic) {
     ForceLabelUpdate();
 }
 
+std::string TMP_InputField::Masked() const {
+    std::string hidden;
+    for (std::size_t i = 0, n = text::CountCodePoints(text_); i < n; ++i) text::AppendUtf8(hidden, asteriskChar_);
+    return hidden;
+}
+
 void TMP_InputField::ForceLabelUpdate() {
     if (TextMeshProUGUI* label = textComponent_.Get()) {
-        if (inputType_ == InputType::Password) {
-            std::string hidden;
-            for (std::size_t i = 0, n = text::CountCodePoints(text_); i < n; ++i)
-                text::AppendUtf8(hidden, asteriskChar_);
-            label->SetText(std::move(hidden));
-        } else {
-            label->SetText(text_);
-        }
+        label->SetText(inputType_ == InputType::Password ? Masked() : text_);
     }
     if (Graphic* shown = placeholder_.Get()) shown->SetEnabled(text_.empty());
 }
@@ -417,6 +416,11 @@ void TMP_InputField::DumpState(Json& out) const {
     Selectable::DumpState(out);
     out["focused"] = focused_;
     out["caretPosition"] = caret_;
+}
+
+void TMP_InputField::RedactDump(Json& fields) const {
+    if (inputType_ != InputType::Password || !fields.contains("text")) return;
+    fields["text"] = Masked();
 }
 
 TERNWICK_COMPONENT(TMP_InputField)

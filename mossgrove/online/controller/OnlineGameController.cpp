@@ -174,6 +174,8 @@ void OnlineGameController::Reflect(engine::TypeBuilder& type) {
         .Field("lineParent", &C::lineParent)
         .Field("lineScroll", &C::lineScroll)
         .Field("feedList", &C::feedList);
+    // Turn and result effects
+    type.Field("boardContainer", &C::boardContainer);
     ReflectMatchScreens(type);
     // Round sequences
     type.Field("revealHideA", &C::revealHideA)

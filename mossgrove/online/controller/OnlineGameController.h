@@ -418,8 +418,8 @@ public:
     // BeginLocalTurn, cleared by EndLocalTurn.
     static inline bool IsLocalTurn = false;
     static inline std::string TurnKind;
-    void BeginLocalTurn(std::string_view kind);
-    void EndLocalTurn();
+    static void BeginLocalTurn(std::string_view kind);
+    static void EndLocalTurn();
 
     // The banner panel shows one of its two cards (online_texts::kBannerWaitCard, kBannerPlayerCard); its
     // timer restarts with each waiting banner.

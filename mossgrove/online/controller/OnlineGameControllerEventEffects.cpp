@@ -287,6 +287,7 @@ void OnlineGameController::ApplyMatchEnd(const Json& payload) {
     ResetRoomView();
     // The match is over: the next one starts with no claimed cell (the room view's reset has hidden their marks).
     ClearCellOwners();
+    EndLocalTurn();
 }
 
 void OnlineGameController::ApplySeatHandUpdate(const Json& payload) {

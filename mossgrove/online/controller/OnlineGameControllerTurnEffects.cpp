@@ -108,12 +108,15 @@ bool StartTurn(OnlineGameController& self, UiEffects& effects, const Json& paylo
     const int seat = engine::GetInt(playerPart, texts::kTurnSeatKey);
 
     if (IsLocal(number)) {
+        // The board's cells take the player's pick now: a cell on a turn start, a number on the other one.
+        self.BeginLocalTurn(localLabel == texts::kTurnLabelLocal ? texts::kTurnKindCell : texts::kTurnKindNumber);
         self.SetActiveTurnLabel(localLabel);
         self.ShowWaitBanner(name);
         effects.ShowRandomChildren(payload, kLocalMode);
         effects.ResetChildGroupsExcept(allowed);
         effects.ShowChildrenFromJson(payload);
     } else {
+        self.EndLocalTurn();
         effects.ShowRandomChildren(payload, kOtherMode);
         self.ShowTurnBanner(seat, first, engine::GetString(turn, texts::kTurnSecondKey));
         effects.ResetChildGroups();

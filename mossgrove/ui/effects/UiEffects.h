@@ -376,7 +376,7 @@ public:
     void ShowNumberedChild(int group, int child);
     // Drains the entry's fill image over `duration` seconds, then onComplete.
     void FadeEntryChildren(int entryNumber, float duration, std::function<void()> onComplete);
-    // Activate and deactivate overlayObject (a warning when there is none).
+    // Activate and deactivate overlayObject (showing one there is none of warns; hiding it does not).
     void ShowOverlayObject();
     void HideOverlayObject();
     // Starts the swing of every child of numberedGroupRoot.

@@ -224,7 +224,8 @@ void UiEffects::ShowOverlayObject() {
 }
 
 void UiEffects::HideOverlayObject() {
-    SetOverlayObjectActive(false);
+    // Hiding an overlay the scene does not have leaves nothing shown: no warning.
+    if (overlayObject) SetOverlayObjectActive(false);
 }
 
 void UiEffects::SetOverlayObjectActive(bool active) {

@@ -47,6 +47,30 @@ TEST_F(Sequences, ItemsRunAtTheirPlacesOnTheTimeline) {
     EXPECT_FALSE(s.IsActive());
 }
 
+// The completion's callback kills the sequence by its nested tween's target before Kill(true) returns.
+TEST_F(Sequences, KillCompleteSurvivesACallbackThatKillsTheSequenceByTarget) {
+    Transform* t = GameObject::Create("piece")->transform();
+    bool completed = false;
+    Sequence s = DOTween::Sequence();
+    s.Append(DOLocalMoveX(t, 5, 1)).OnComplete([&] {
+        completed = true;
+        DOKill(t, true);
+    });
+    Frame();
+    s.Kill(true);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_FLOAT_EQ(t->localPosition().x, 5.0f);
+    // The pool hands out each record once: two new tweens run side by side.
+    float a = 0, b = 0;
+    Tweener first = Linear(a, 1, 1);
+    Tweener second = Linear(b, 2, 1);
+    Frame(8);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_FLOAT_EQ(b, 2.0f);
+    EXPECT_FALSE(first.IsActive() || second.IsActive());
+}
+
 TEST_F(Sequences, NestedTweensReadTheirStartWhenReached) {
     Transform* t = GameObject::Create("piece")->transform();
     DOTween::Sequence()

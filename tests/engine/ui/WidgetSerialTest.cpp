@@ -168,6 +168,19 @@ TEST_F(WidgetSerial, SceneFilesWireTheTextFieldsEventsAsTheyWireClicks) {
     EXPECT_EQ(root->GetComponent<Tally>()->hits, 6);
 }
 
+TEST_F(WidgetSerial, TheDumpShowsAPasswordFieldsTextOnlyAsItsLabelDoes) {
+    auto* secret = canvasObject->AddComponent<TMP_InputField>();
+    secret->SetContentType(TMP_InputField::ContentType::Password);
+    secret->SetText("hunter2");
+    auto* plain = GameObject::CreateUI("Plain", canvasObject->transform())->AddComponent<TMP_InputField>();
+    plain->SetText("visible");
+    const std::string dump = HierarchyDumpText();
+    EXPECT_EQ(dump.find("hunter2"), std::string::npos);
+    EXPECT_NE(dump.find(R"("text":"*******")"), std::string::npos);
+    EXPECT_NE(dump.find(R"("text":"visible")"), std::string::npos);
+    EXPECT_EQ(secret->text(), "hunter2");
+}
+
 TEST_F(WidgetSerial, BadListenerEntriesAreReportedAndLeaveTheRestLoaded) {
     auto file = Json::parse(R"({"objects": [
         {"name": "Root", "rect": true, "components": [

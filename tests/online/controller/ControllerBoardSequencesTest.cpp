@@ -203,9 +203,11 @@ TEST_F(ControllerBoardSequences, AFlipWithNoFlippedCellsStillPlaysItsCuesAndTake
     Run(controller->FlipCaptureSequence(payload));
     EXPECT_TRUE(log.Contains(texts::kMoveNoFlipped));
     EXPECT_EQ(Scores(), (std::vector<std::string>{Score(50, kLocalSeat), Score(-50, 2)}));
+    // The flip's two cues, in order (the claim cue the piece's landing plays may follow them).
     const std::vector<int> cues = Cues();
-    ASSERT_GE(cues.size(), 2u);
-    EXPECT_EQ((std::vector<int>(cues.end() - 2, cues.end())), (std::vector<int>{42, 6}));
+    const auto flip = std::find(cues.begin(), cues.end(), 42);
+    ASSERT_NE(flip, cues.end());
+    EXPECT_NE(std::find(flip, cues.end(), 6), cues.end());
     runtime->RunFor(0.4);
     EXPECT_FALSE(hand);
     EXPECT_TRUE(effects->spawnedPieces.empty());

@@ -36,7 +36,10 @@ protected:
         PlayerStore::playerId = kLocal;
         log.Clear();
     }
-    ~ControllerTurnEffects() override { PlayerStore::playerId = 0; }
+    ~ControllerTurnEffects() override {
+        PlayerStore::playerId = 0;
+        OnlineGameController::EndLocalTurn();
+    }
 
     // Three board rows, seats 1 to 3, each with its fade part and marks.
     PlayerSlotView* MakeSlots() {
@@ -104,6 +107,30 @@ TEST_F(ControllerTurnEffects, AnotherPlayersTurnTakesItsKindFromItsSeatNotItsNum
     EXPECT_EQ(name->gameObject()->GetComponent<TextMeshProUGUI>()->color(),
               ThemeCatalog::GetColorByName(OnlineGameController::KindColourName(2)));
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front().text;
+}
+
+TEST_F(ControllerTurnEffects, TheShippedControllerHasTheBoardTheTurnsCellViewsFlyTo) {
+    ASSERT_NE(controller, nullptr);
+    Json payload = Turn(7, 2);
+    payload[std::string(texts::kTurnOtherKey)] = Json{{"number", kLocal}, {"name", "Bo"}, {"seat", 1}};
+    controller->ApplyTurnStart(payload, true);
+    EXPECT_FALSE(log.Contains(texts::kTurnNoBoard));
+}
+
+// The local player's turn start opens the board's cells for its pick, in the turn's form; another player's
+// turn and the match's end close them.
+TEST_F(ControllerTurnEffects, TheLocalTurnOpensTheBoardForAPickAndOtherTurnsCloseIt) {
+    ASSERT_NE(controller, nullptr);
+    controller->ApplyTurnStart(Turn(kLocal, 1), false);
+    EXPECT_TRUE(OnlineGameController::IsLocalTurn);
+    EXPECT_EQ(OnlineGameController::TurnKind, texts::kTurnKindCell);
+    controller->ApplyTurnStart(Turn(7, 2), false);
+    EXPECT_FALSE(OnlineGameController::IsLocalTurn);
+    controller->ApplyTurnStartAlt(Turn(kLocal, 1), false);
+    EXPECT_TRUE(OnlineGameController::IsLocalTurn);
+    EXPECT_EQ(OnlineGameController::TurnKind, texts::kTurnKindNumber);
+    controller->ApplyMatchEnd(Json::object());
+    EXPECT_FALSE(OnlineGameController::IsLocalTurn);
 }
 
 TEST_F(ControllerTurnEffects, ATurnStartFliesEachCellViewToTheBoardCellOfItsKindAndOffset) {

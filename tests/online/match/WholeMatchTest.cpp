@@ -44,11 +44,11 @@ namespace {
 
 constexpr int kLocal = 42;
 constexpr int kHelperStock = 3;
-// Errors the shipped wiring gives today, each a known gap, left out so that any other error still shows: the
-// scene's UI effects have no item popup prefab or parent; the alternate turn start takes the local player's
-// number for a kind.
+// Errors known here, left out so that any other error still shows: the match script sends no session record,
+// so a turn's item popup finds no session entry for its seat; the alternate turn start takes the local
+// player's number for a kind.
 std::string Lead(std::string_view text) { return std::string(text.substr(0, text.find('{'))); }
-const std::string kKnownWiringErrors[] = {Lead(ui_texts::kPopupNoPrefab), Lead(ui_texts::kGroupsBadKind)};
+const std::string kKnownWiringErrors[] = {Lead(ui_texts::kPopupNoEntry), Lead(ui_texts::kGroupsBadKind)};
 bool KnownWiringError(const std::string& text) {
     return std::any_of(std::begin(kKnownWiringErrors), std::end(kKnownWiringErrors),
                        [&](const std::string& known) { return text.find(known) != std::string::npos; });

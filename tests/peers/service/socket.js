@@ -14,12 +14,13 @@ const board = header("ui/board/BoardTexts.h");
 const room = header("ui/room/RoomTexts.h");
 const social = header("screens/social/SocialTexts.h");
 const group = header("screens/group/GroupTexts.h");
+const router = header("online/router/RouterTexts.h");
 
 // The lobby's two mode requests and the game modes a match result names.
 const GAME_MODES = { [lobby.kLobbyModeA]: events.kGameModeFirst, [lobby.kLobbyModeB]: events.kGameModeSecond };
 const COLOURS = ["ember", "moss", "tide"];
 // The cells of the board the opening turns use: the opponent claims the first, the player may take the rest.
-const OPENING_CELLS = { [events.kGameModeFirst]: [4, 5, 6, 7], [events.kGameModeSecond]: [6, 7, 8, 9] };
+const OPENING_CELLS = { [events.kGameModeFirst]: [4, 5, 6, 7], [events.kGameModeSecond]: [8, 5, 9, 10] };
 
 function timeText(date = new Date()) {
   return date.toISOString().replace("T", " ").slice(0, 19);
@@ -60,7 +61,8 @@ class Match {
   }
 
   resultPlayer(s) {
-    return { id: String(s.player.playerId), seat: s.seat, name: s.player.playerName, count: s.points, colour: s.colour };
+    return { id: String(s.player.playerId), seat: s.seat, name: s.player.playerName, avatar: s.player.pictureRef,
+             count: s.points, points: s.points, colour: s.colour };
   }
 
   turn(acting) {
@@ -68,7 +70,8 @@ class Match {
     const other = acting === local ? this.seats[1] : local;
     const part = (s) => ({ number: s.player.playerId, name: s.player.playerName, seat: s.seat });
     const payload = { player: part(acting), other: part(other),
-                      turn: { first: acting === local ? "Your pick" : `${acting.player.playerName} picks a cell` } };
+                      turn: { first: acting === local ? "Your pick" : `${acting.player.playerName} picks a cell`,
+                              second: acting.player.pictureRef } };
     if (acting === local) payload[events.kTurnAllowedKey] = this.freeCells();
     return payload;
   }
@@ -94,14 +97,15 @@ class Match {
     this.phase = "playing";
     const opponent = this.seats[1];
     const turnEvent = this.duel ? events.kEvtTurnStartAlt : events.kEvtTurnStart;
-    const roomRecord = { id: this.record.id, host: { picture: "" }, members: [],
-                         players: this.seats.map((s) => ({ id: String(s.player.playerId), seat: s.seat, points: s.points })),
-                         commands: [{ event: "partsList", args: this.duel ? [2, 1] : [3, 1] }] };
+    const roomRecord = { id: this.record.id, host: { picture: this.player.pictureRef }, members: [],
+                         players: this.seats.map((s) => this.resultPlayer(s)),
+                         commands: [{ event: router.kRouterKeyParts, args: this.duel ? [2, 1] : [3, 1] }] };
     const opening = this.cells[0];
     this.claims.push({ cell: opening, seat: opponent.seat });
     this.record.moves.push({ by: opponent.player.playerId, cell: opening });
     this.play([
-      [[events.kEvtRoomRecord, roomRecord]],
+      // The seats take their places first, so the standings that follow have places to rank into.
+      [[events.kEvtRestoreLayout, {}], [events.kEvtRoomRecord, roomRecord]],
       [[turnEvent, this.turn(opponent)]],
       [[events.kEvtClaim, { cell: opening, seat: opponent.seat, colour: opponent.colour }]],
       [[turnEvent, this.turn(this.seats[0])]],
@@ -140,7 +144,13 @@ class Match {
       [[events.kEvtClaim, { cell, seat: local.seat, colour: local.colour }]],
       [[events.kEvtExchange, move(local, opponent, cell)]],
       [[events.kEvtCaptureA, move(opponent, local, this.cells[0])]],
-      [[events.kEvtTurnResult, { slot: 0 }], [events.kEvtScoreReveal, { players }]],
+      [[events.kEvtTurnResult, { slot: 1, player: { number: this.player.playerId, name: this.player.playerName,
+                                                    seat: local.seat } }],
+       [events.kEvtScoreReveal, { players, [controller.kRevealTargetKey]: local.points,
+                                  [controller.kRevealFirstKey]: { [controller.kRevealSeatKey]: local.seat,
+                                                                  [controller.kScoreValue]: local.points },
+                                  [controller.kRevealSecondKey]: { [controller.kRevealSeatKey]: opponent.seat,
+                                                                   [controller.kScoreValue]: opponent.points } }]],
       [ending],
       [[events.kEvtMatchEnd, {}]],
     ], () => this.finish());

@@ -35,7 +35,8 @@ function passwordMatches(stored, given) {
 class ServiceState {
   constructor(seed, options) {
     this.options = options;
-    this.players = new Map(seed.players.map((p) => [p.playerId, Object.assign({ helpers: [0, 0, 0, 0], stats: [0, 0, 0] }, p)]));
+    const defaults = () => ({ helpers: [0, 0, 0, 0], stats: [0, 0, 0], signIns: 0 });
+    this.players = new Map(seed.players.map((p) => [p.playerId, Object.assign(defaults(), p)]));
     this.friends = new Set(seed.friends.map(([a, b]) => this.pairKey(a, b)));
     this.requests = seed.friendRequests.map((r) => ({ from: r.from, to: r.to }));
     this.conversations = new Map(seed.conversations.map((c) => [this.pairKey(...c.between), c.messages.slice()]));
@@ -68,7 +69,9 @@ class ServiceState {
     const player = this.playerByName(username);
     // A missing player costs the same hash as a wrong password.
     const ok = passwordMatches(player ? player.password : "scrypt:00:00", password);
-    return ok && player ? player : null;
+    if (!ok || !player) return null;
+    ++player.signIns;
+    return player;
   }
 
   issue(kind, playerId) {

@@ -1,7 +1,7 @@
 "use strict";
 // The web API: the paths the client sends to, under the service's root, with the replies its records read.
-// Paths come from the client's texts headers. Requests but the sign-in and the status checks carry a bearer
-// access token; an expired or unknown one is answered 401, which the client meets with a refresh.
+// Paths come from the client's texts headers. Requests but the sign-in, the status checks and the network probe
+// carry a bearer access token; an expired or unknown one is answered 401, which the client meets with a refresh.
 const { header } = require("./texts");
 
 const session = header("api/session/SessionTexts.h");
@@ -97,6 +97,8 @@ function userData(state, player) {
     items: ownedItems(player),
     // The sign-up form's row stays shown.
     rowVisibility: { [forms.kSignUpHiddenRowKey]: controller.kRowShowValue },
+    // A player signed in before: the first-visit panel stays closed.
+    signInCount: { count: player.signIns },
     upgradeSlots: { slotState: state.upgradeSlots.slotState },
     collection: [],
     // The statistics panel's record: three stats, the bonus and its total, the level, the equipment percent.
@@ -171,6 +173,8 @@ function answer(state, request, url, body, notify) {
   const ok = (reply) => ({ status: 200, body: reply });
 
   if (method === "GET" && route === session.kStatusPath) return ok({ code: 0, status: 0 });
+  // The session manager's network probe: any 200 tells it the service is reachable.
+  if (method === "GET" && route === session.kProbePath) return ok({ success: true });
   if (method === "POST" && route === session.kVersionPath) return ok({ isCurrent: true, updateRequired: false });
   if (method === "POST" && route === SIGN_IN_PATH) {
     const form = new URLSearchParams(body.toString("utf8"));

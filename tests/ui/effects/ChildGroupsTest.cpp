@@ -369,9 +369,10 @@ TEST_F(ChildGroups, TheOverlayObjectIsShownAndHidden) {
     effects->HideOverlayObject();
     EXPECT_FALSE(overlay->activeSelf());
     effects->overlayObject = nullptr;
+    effects->HideOverlayObject();  // nothing to hide: no word
+    EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
     effects->ShowOverlayObject();
-    effects->HideOverlayObject();
-    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 2u);
+    EXPECT_EQ(log.Entries(LogLevel::Warning).size(), 1u);
     EXPECT_TRUE(log.Contains(texts::kNoOverlayObject));
 }
 

@@ -37,6 +37,8 @@ public:
 
     // State a renderer would draw that is not a serialised field (computed rects, shaped text), for the dump.
     virtual void DumpState(Json& out) const;
+    // Masks, in the dump's copy of the serialised fields, values that must not be written in clear.
+    virtual void RedactDump(Json& fields) const;
 
 protected:
     Component() = default;

@@ -136,6 +136,8 @@ public:
     void OnSubmit(BaseEventData& data) override;
 
     void DumpState(Json& out) const override;
+    // A password field's text is dumped as its label shows it.
+    void RedactDump(Json& fields) const override;
 
 protected:
     void OnEnable() override;
@@ -143,6 +145,7 @@ protected:
 
 private:
     bool CanEdit() const;
+    std::string Masked() const;  // the text as asterisks, one per character
     void Insert(char32_t c);
     void DeleteRange(int from, int to);
     void ApplyEdit(std::u32string edited, int caret);
