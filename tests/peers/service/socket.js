@@ -20,6 +20,9 @@ const router = header("online/router/RouterTexts.h");
 const GAME_MODES = { [lobby.kLobbyModeA]: events.kGameModeFirst, [lobby.kLobbyModeB]: events.kGameModeSecond };
 const COLOURS = ["ember", "moss", "tide"];
 // The cells of the board the opening turns use: the opponent claims the first, the player may take the rest.
+// The pauses the service holds after a score reveal: the reveal places the winner's hand piece some
+// 2.6 s after it starts.
+const REVEAL_PAUSES = 5;
 const OPENING_CELLS = { [events.kGameModeFirst]: [4, 5, 6, 7], [events.kGameModeSecond]: [8, 5, 9, 10] };
 
 function timeText(date = new Date()) {
@@ -85,9 +88,11 @@ class Match {
   }
 
   // The events of one step, then the next step after the pause, until the match waits for the player.
+  // A number in place of a step holds the match for that many pauses, as the service waits out a reveal.
   play(steps, done) {
     const [first, ...rest] = steps;
-    if (!first || this.phase === "over") return;
+    if (first === undefined || this.phase === "over") return;
+    if (typeof first === "number") return this.service.later(() => this.play(rest, done), first);
     for (const [event, payload] of first) this.emit(event, payload);
     if (rest.length) this.service.later(() => this.play(rest, done));
     else if (done) done();
@@ -140,18 +145,26 @@ class Match {
                                         playerA: ranked[0], playerB: ranked[1], mode: "kind" }]
       : [events.kEvtMatchResult, { result, standings: { players: ranked } }];
     this.record.result = { winner: ranked[0].id, standings: ranked };
+    // Each move is the round winner's: the round's score reveal puts the winner's piece in hand, and the
+    // move plays that piece. Only another seat's reveal entry becomes a hand piece (the local seat's answer
+    // shows on the detail card), so the opponent makes the moves, and the service waits out the reveal
+    // before it sends one.
+    const reveal = () => [events.kEvtScoreReveal, {
+      players, [controller.kRevealTargetKey]: local.points, [controller.kRevealDoneKey]: true,
+      [controller.kRevealFirstKey]: { [controller.kRevealSeatKey]: local.seat, [controller.kScoreValue]: local.points },
+      [controller.kRevealSecondKey]: { [controller.kRevealSeatKey]: opponent.seat,
+                                       [controller.kScoreValue]: opponent.points } }];
     this.play([
       [[events.kEvtClaim, { cell, seat: local.seat, colour: local.colour }]],
-      [[events.kEvtExchange, move(local, opponent, cell)]],
-      [[events.kEvtCaptureA, move(opponent, local, this.cells[0])]],
+      // The round's result ranks the seats first: the reveal slides each seat's entry in by that rank.
       [[events.kEvtTurnResult, { slot: 1, player: { number: this.player.playerId, name: this.player.playerName,
-                                                    seat: local.seat } }],
-       [events.kEvtScoreReveal, { players, [controller.kRevealTargetKey]: local.points,
-                                  [controller.kRevealFirstKey]: { [controller.kRevealSeatKey]: local.seat,
-                                                                  [controller.kScoreValue]: local.points },
-                                  [controller.kRevealSecondKey]: { [controller.kRevealSeatKey]: opponent.seat,
-                                                                   [controller.kScoreValue]: opponent.points } }]],
-      [ending],
+                                                    seat: local.seat } }], ending],
+      [reveal()],
+      REVEAL_PAUSES,
+      [[events.kEvtExchange, move(opponent, local, cell)]],
+      [reveal()],
+      REVEAL_PAUSES,
+      [[events.kEvtCaptureA, move(opponent, local, cell)]],
       [[events.kEvtMatchEnd, {}]],
     ], () => this.finish());
     return true;
