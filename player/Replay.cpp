@@ -392,6 +392,10 @@ std::string Replay::Aim(const ReplayStep& step, engine::Vector2& centre) const {
 // Phase 0 aims and presses, phase 1 releases, phase 2 (after the frame that took the release) is done.
 Replay::Progress Replay::Press(const ReplayStep& step) {
     if (phase_ == 1) {
+        // A target that moved since the press (a panel still popping in) is released where it is now, as a
+        // player's hand follows a button: released off it, the press would be no click.
+        engine::Vector2 centre;
+        if (Aim(step, centre).empty()) engine::InputFeed::MouseMove(centre);
         engine::InputFeed::MouseUp(engine::MouseButton::Left);
         phase_ = 2;
         return Progress::NextFrame;
