@@ -15,6 +15,7 @@ const room = header("ui/room/RoomTexts.h");
 const social = header("screens/social/SocialTexts.h");
 const group = header("screens/group/GroupTexts.h");
 const router = header("online/router/RouterTexts.h");
+const effects = header("ui/effects/EffectsTexts.h");
 
 // The lobby's two mode requests and the game modes a match result names.
 const GAME_MODES = { [lobby.kLobbyModeA]: events.kGameModeFirst, [lobby.kLobbyModeB]: events.kGameModeSecond };
@@ -142,7 +143,9 @@ class Match {
                      answers: ["A", "B", "C", "D"] };
     const ending = this.duel
       ? [events.kEvtMatchResultMode1, { result, standings: { players: ranked }, winner: ranked[0].id,
-                                        playerA: ranked[0], playerB: ranked[1], mode: "kind" }]
+                                        playerA: ranked[0], playerB: ranked[1],
+                                        // the duel's play as the winner's own
+                                        mode: effects.kPlayKindOwn }]
       : [events.kEvtMatchResult, { result, standings: { players: ranked } }];
     this.record.result = { winner: ranked[0].id, standings: ranked };
     // Each move is the round winner's: the round's score reveal puts the winner's piece in hand, and the
