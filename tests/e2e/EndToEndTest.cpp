@@ -97,17 +97,14 @@ protected:
     testing_support::TempFolder folder{"ternwick-e2e"};
 };
 
-// The match scenarios wait on the match board's wiring: the moves find no piece in the attacker's hand (the
-// score reveal that places it plays after them), the second mode's reveal names no play kind and its result's
-// continue button does not bring the home panel back, and a dropped socket leaves the turn banner unshown.
-// Enabled once their runs keep a clean log.
-TEST_F(EndToEnd, DISABLED_TheShippedRoadPlaysToItsEnd) {
+// A dropped socket leaves the turn banner unshown: that scenario is enabled once its run keeps a clean log.
+TEST_F(EndToEnd, TheShippedRoadPlaysToItsEnd) {
     PlayerRun run = PlayFile(fs::path(TERNWICK_ASSETS_DIR) / "replay" / "Road.json");
     EXPECT_NE(run.output.find("replay finished"), std::string::npos) << run.output;
     EXPECT_TRUE(DumpAt(run, "final").ActiveInHierarchy("Canvas/Entry/SignedOut"));
 }
 
-TEST_F(EndToEnd, DISABLED_EachGameModePlaysAMatchToItsResult) {
+TEST_F(EndToEnd, EachGameModePlaysAMatchToItsResult) {
     for (const char* mode : {"ModeA", "ModeB"}) {
         SCOPED_TRACE(mode);
         const auto matchesBefore = State()["matches"].size();
