@@ -389,13 +389,22 @@ std::string Replay::Aim(const ReplayStep& step, engine::Vector2& centre) const {
     return {};
 }
 
+bool Replay::StillUnder(const ReplayStep& step, engine::Vector2 point) const {
+    GameObject* object = ActiveObjectAtPath(step.target);
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!object || !events) return false;
+    const std::vector<engine::RaycastResult> hits = events->RaycastAll(point);
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    return top && top->transform()->IsChildOf(object->transform());
+}
+
 // Phase 0 aims and presses, phase 1 releases, phase 2 (after the frame that took the release) is done.
 Replay::Progress Replay::Press(const ReplayStep& step) {
     if (phase_ == 1) {
-        // A target that moved since the press (a panel still popping in) is released where it is now, as a
-        // player's hand follows a button: released off it, the press would be no click.
+        // A target that moved off the pointer since the press (a panel still popping in) is released where
+        // it is now, as a player's hand follows a button: released off it, the press would be no click.
         engine::Vector2 centre;
-        if (Aim(step, centre).empty()) engine::InputFeed::MouseMove(centre);
+        if (!StillUnder(step, pressedAt_) && Aim(step, centre).empty()) engine::InputFeed::MouseMove(centre);
         engine::InputFeed::MouseUp(engine::MouseButton::Left);
         phase_ = 2;
         return Progress::NextFrame;
@@ -412,6 +421,7 @@ Replay::Progress Replay::Press(const ReplayStep& step) {
     }
     engine::InputFeed::MouseMove(centre);
     engine::InputFeed::MouseDown(engine::MouseButton::Left);
+    pressedAt_ = centre;
     phase_ = 1;
     return Progress::NextFrame;
 }

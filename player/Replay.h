@@ -88,6 +88,7 @@ private:
     Progress Press(const ReplayStep& step);
     // Empty when a click on the step's object would land on it, with the point to click; else why not.
     std::string Aim(const ReplayStep& step, engine::Vector2& centre) const;
+    bool StillUnder(const ReplayStep& step, engine::Vector2 point) const;
     Progress Type(const ReplayStep& step);
     Progress Key(const ReplayStep& step);
     Progress Wait(const ReplayStep& step);
@@ -104,6 +105,7 @@ private:
     bool reached_ = false;
     int phase_ = 0;
     double startedAt_ = 0;
+    engine::Vector2 pressedAt_;  // where the click's press went down
     std::string failure_;
 };
 
