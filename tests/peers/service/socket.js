@@ -42,6 +42,7 @@ class Match {
       player: p, seat: i + 1, colour: COLOURS[i], points: 0 }));
     this.cells = OPENING_CELLS[mode];
     this.claims = [];
+    this.missed = [];
     this.phase = "seated";  // seated -> playing -> waiting-for-player -> over
     this.record = { id: `room-${mode}-${this.state.matches.length + 1}`, mode, playerId: player.playerId,
                     opponents: ids, moves: [], result: null };
@@ -84,8 +85,17 @@ class Match {
     return this.cells.filter((c) => !this.claims.some((claim) => claim.cell === c));
   }
 
+  // What the match says while the player has no live socket is kept and told on the reconnect, so that
+  // the match goes on where the drop left it.
   emit(event, payload) {
-    this.service.toPlayer(this.player.playerId, event, payload);
+    if (!this.service.toPlayer(this.player.playerId, event, payload)) this.missed.push([event, payload]);
+  }
+
+  // Told at the match's own pace: a turn that flashed by in one frame would never show its banner.
+  resume() {
+    const missed = this.missed;
+    this.missed = [];
+    this.play(missed.map((told) => [told]));
   }
 
   // The events of one step, then the next step after the pause, until the match waits for the player.
@@ -218,8 +228,11 @@ class SocketService {
     return [...this.io.of("/").sockets.values()].filter((s) => s.data.playerId === playerId);
   }
 
+  // Whether the player had a live socket to tell.
   toPlayer(playerId, event, payload) {
-    for (const socket of this.socketsOf(playerId)) socket.emit(event, payload);
+    const sockets = this.socketsOf(playerId);
+    for (const socket of sockets) socket.emit(event, payload);
+    return sockets.length > 0;
   }
 
   endMatch(playerId, match) {
@@ -239,6 +252,8 @@ class SocketService {
     this.state.events.push({ socket: "connected", playerId: id });
     socket.onAny((event, ...args) => this.state.events.push({ socket: event, playerId: id, args }));
     socket.on("disconnect", (reason) => this.state.events.push({ socket: "disconnected", playerId: id, reason }));
+    const resumed = this.matches.get(id);
+    if (resumed) resumed.resume();
     const on = (event, handler) => socket.on(event, (...args) => {
       try {
         handler(...args);
