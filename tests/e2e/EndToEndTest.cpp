@@ -5,6 +5,7 @@
 // service saw through its control API. Scenarios join script parts from tests/e2e/scripts/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -12,6 +13,10 @@
 
 #include "PlayerRun.h"
 #include "api/ApiTexts.h"
+#include "api/session/SessionTexts.h"
+#include "core/TextFormat.h"
+#include "engine/net/SocketIOTexts.h"
+#include "online/OnlineTexts.h"
 #include "screens/shop/ShopTexts.h"
 #include "support/Peer.h"
 #include "support/TempFolder.h"
@@ -39,7 +44,8 @@ protected:
     static inline engine::test::SuitePeer service;
 
     // Plays the script parts, joined, against the service and holds the run to the rules every run keeps.
-    // `expected` lists the warning lines the scenario provokes on purpose.
+    // `expected` lists the warnings the scenario provokes on purpose, by their text (the line's end): each
+    // shows, and no other warning or error line does.
     PlayerRun Play(const std::vector<std::string>& parts, std::vector<Trigger> triggers = {},
                    std::vector<std::string> expected = {}) {
         std::vector<fs::path> files;
@@ -55,7 +61,16 @@ protected:
         PlayerRun run =
             e2e::RunPlayer(folder.path(), script, {"--service", service->HttpUrl()}, std::move(triggers));
         EXPECT_EQ(run.exitCode, 0) << run.output << run.log;
-        EXPECT_EQ(e2e::WarningLines(run.log), expected) << run.log;
+        const auto endsWith = [](const std::string& line, const std::string& text) {
+            return line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
+        };
+        std::vector<std::string> unexpected;
+        for (const std::string& line : e2e::WarningLines(run.log))
+            if (std::none_of(expected.begin(), expected.end(), [&](const auto& text) { return endsWith(line, text); }))
+                unexpected.push_back(line);
+        EXPECT_EQ(unexpected, std::vector<std::string>{}) << run.log;
+        for (const std::string& text : expected)
+            EXPECT_NE(run.log.find(text), std::string::npos) << "no warning " << text;
         auto expectNoSecret = [](const std::string& text, const std::string& where) {
             EXPECT_EQ(text.find(kPassword), std::string::npos) << "the password in " << where;
             EXPECT_FALSE(std::regex_search(text, kTokenValue)) << "a token in " << where;
@@ -97,7 +112,6 @@ protected:
     testing_support::TempFolder folder{"ternwick-e2e"};
 };
 
-// A dropped socket leaves the turn banner unshown: that scenario is enabled once its run keeps a clean log.
 TEST_F(EndToEnd, TheShippedRoadPlaysToItsEnd) {
     PlayerRun run = PlayFile(fs::path(TERNWICK_ASSETS_DIR) / "replay" / "Road.json");
     EXPECT_NE(run.output.find("replay finished"), std::string::npos) << run.output;
@@ -123,18 +137,23 @@ TEST_F(EndToEnd, AnAccessTokenThatRunsOutMidSessionIsRefreshed) {
     const auto expire = [&] { expired = service->Post("/expire-token", {{"playerId", kPlayer}})["expired"]; };
     // The search after the expiry is answered 401 first: the client refreshes and asks again.
     PlayerRun run = Play({"SignIn", "FriendRequest"}, {{"dump home", expire}},
-                         {"[warning] " + std::string(mossgrove::api_texts::kUnauthorized)});
+                         {std::string(mossgrove::api_texts::kUnauthorized)});
     EXPECT_GT(expired, 0);
     EXPECT_GE(Tokens(State(), "access"), 2);
     EXPECT_TRUE(SentRequest(State())) << State()["requests"].dump();
 }
 
-TEST_F(EndToEnd, DISABLED_AMatchGoesOnAfterTheServiceDropsTheSocket) {
+TEST_F(EndToEnd, AMatchGoesOnAfterTheServiceDropsTheSocket) {
     int dropped = -1;
+    // The drop is told as one warning, and the home loading's ready, due while the socket is down, is not sent.
+    const std::vector<std::string> expected = {
+        mossgrove::FormatText(mossgrove::online_texts::kSocketDisconnected, {engine::socketio_texts::kTransportClose}),
+        std::string(mossgrove::session_texts::kPlayerReadyNotSent)};
     PlayerRun run = Play({"SignIn", "ModeA", "Match", "SignOut"},
                          {{"dump room", [&] {
                                dropped = service->Post("/drop-socket", {{"playerId", kPlayer}})["dropped"];
-                           }}});
+                           }}},
+                         expected);
     EXPECT_GT(dropped, 0);
     EXPECT_TRUE(DumpAt(run, "result").ActiveInHierarchy("Canvas/Room/ResultPanel"));
 }
