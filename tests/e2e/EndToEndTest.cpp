@@ -180,7 +180,8 @@ TEST_F(EndToEnd, AFriendRequestSentFromTheSearchReachesTheOtherPlayer) {
 
 TEST_F(EndToEnd, AGroupChatMessageReachesTheServiceAndShowsInTheGroupFeed) {
     PlayerRun run = Play({"SignIn", "GroupChat"});
-    const PeerJson* group = Group(State(), kGroup);
+    const PeerJson state = State();
+    const PeerJson* group = Group(state, kGroup);
     ASSERT_NE(group, nullptr);
     const PeerJson& messages = (*group)["messages"];
     ASSERT_FALSE(messages.empty());
