@@ -14,9 +14,9 @@
 #include "engine/object/SceneManager.h"
 #include "match/CodeEntryPanel.h"
 #include "online/SocketManager.h"
-#include "screens/profiles/ProfileListView.h"
-#include "screens/group/RecordListScreen.h"
 #include "screens/UpgradeSlotsView.h"
+#include "screens/group/RecordListScreen.h"
+#include "screens/profiles/ProfileListView.h"
 #include "support/EngineTest.h"
 #include "support/EntrySceneFixture.h"
 #include "ui/collection/CollectionGrid.h"
@@ -86,14 +86,9 @@ TEST_F(EntrySceneSingletons, TheUpgradeSlotsAndTheListScreenSurviveASceneLoad) {
     EXPECT_EQ(FindObjectsOfType<UpgradeSlotsView>(true).size(), 1u);  // the new scene's copy removed itself
     EXPECT_EQ(RecordListScreen::Instance(), screen);
     EXPECT_EQ(ProfileListView::Instance(), profiles);
-    // The new scene's list screen waits closed; when it opens it gives way to the kept one.
-    std::vector<Ref<GameObject>> copies;
-    for (RecordListScreen* found : FindObjectsOfType<RecordListScreen>(true))
-        if (found != screen) copies.emplace_back(found->gameObject());
-    ASSERT_EQ(copies.size(), 1u);
-    copies.front()->SetActive(true);
+    // The new scene's list screen wakes with it and gives way to the kept one.
     Step();
-    EXPECT_FALSE(copies.front());
+    EXPECT_EQ(FindObjectsOfType<RecordListScreen>(true).size(), 1u);
     EXPECT_EQ(RecordListScreen::Instance(), screen);
     EXPECT_EQ(ProfileListView::Instance(), profiles);
     EXPECT_EQ(FindObjectsOfType<ProfileListView>(true).size(), 1u);
@@ -129,7 +124,8 @@ TEST_F(ScreenSingletonsAcrossLoads, TheFirstCopiesSurviveAndLaterOnesGo) {
     const std::vector<Component*> after = {CodeEntryPanel::Instance(), ProfileListView::Instance(),
                                            UpgradeSlotsView::Instance(), RecordListScreen::Instance()};
     EXPECT_EQ(after, first);
-    for (Component* kept : first) EXPECT_EQ(kept->gameObject()->scene()->name(), kKeptScene) << kept->GetName();
+    for (Component* kept : first)
+        EXPECT_EQ(kept->gameObject()->scene()->name(), kKeptScene) << kept->GetName();
     EXPECT_EQ(FindObjectsOfType<CodeEntryPanel>().size(), 1u);
     EXPECT_EQ(FindObjectsOfType<ProfileListView>().size(), 1u);
     EXPECT_EQ(FindObjectsOfType<UpgradeSlotsView>().size(), 1u);

@@ -34,6 +34,9 @@ constexpr int kPlayer = 101;                      // ann, whom the scripts sign 
 constexpr int kRequested = 104;                   // dee, whom FriendRequest.json asks for friendship
 constexpr int kBoughtItem = 27;                   // the item after ann's own, bought by Purchase.json
 constexpr const char* kPassword = "moss-road-1";  // ann's password, typed by SignIn.json
+constexpr int kGroup = 7;                         // ann's group in the service's seed
+constexpr const char* kGroupName = "Moss Wardens";
+constexpr const char* kGroupMessage = "Lanterns at the ford";  // typed and sent by GroupChat.json
 // The service's token values: "at-" or "rt-" and 32 base64url characters.
 const std::regex kTokenValue("(at|rt)-[A-Za-z0-9_-]{32}");
 
@@ -102,6 +105,11 @@ protected:
         for (const PeerJson& request : state["requests"])
             if (request["from"] == kPlayer && request["to"] == kRequested) return true;
         return false;
+    }
+    static const PeerJson* Group(const PeerJson& state, int id) {
+        for (const PeerJson& group : state["groups"])
+            if (group["id"] == id) return &group;
+        return nullptr;
     }
     static const PeerJson* Player(const PeerJson& state, int id) {
         for (const PeerJson& player : state["players"])
@@ -184,6 +192,26 @@ TEST_F(EndToEnd, AFriendRequestSentFromTheSearchReachesTheOtherPlayer) {
     const Dump dump = DumpAt(run, "request-sent");
     EXPECT_FALSE(dump.ActiveInHierarchy(row + "/Accept"));
     EXPECT_TRUE(dump.ActiveInHierarchy(row + "/Decline"));
+}
+
+TEST_F(EndToEnd, AGroupChatMessageReachesTheServiceAndShowsInTheGroupFeed) {
+    PlayerRun run = Play({"SignIn", "GroupChat"});
+    const PeerJson state = State();
+    const PeerJson* group = Group(state, kGroup);
+    ASSERT_NE(group, nullptr);
+    const PeerJson& messages = (*group)["messages"];
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back()["from"], kPlayer);
+    EXPECT_EQ(messages.back()["text"], kGroupMessage);
+    // The home loading handed the screen ann's group, and the service's echo is the row the feed shows.
+    const std::string own = "RecordLists/GroupScreen/GroupOwn";
+    const Dump dump = DumpAt(run, "group-chat");
+    EXPECT_TRUE(dump.ActiveInHierarchy(own));
+    EXPECT_FALSE(dump.ActiveInHierarchy("RecordLists/GroupScreen/GroupBrowser"));
+    EXPECT_EQ(dump.Text(own + "/Name"), kGroupName);
+    EXPECT_EQ(dump.Text(own + "/Feed/RecordRow(Clone)/Name"), "Ann");
+    EXPECT_EQ(dump.Text(own + "/Feed/RecordRow(Clone)/Note"), kGroupMessage);
+    EXPECT_EQ(dump.Text(own + "/ChatInput"), "");
 }
 
 }  // namespace

@@ -69,18 +69,6 @@ struct BroadcastRecord {
 };
 TERN_RECORD(BroadcastRecord, id, message);
 
-struct ListRecordPart {
-    std::string title;
-    std::string text;
-};
-TERN_RECORD(ListRecordPart, title, text);
-
-struct ListRecord {
-    ListRecordPart first;
-    ListRecordPart second;
-};
-TERN_RECORD(ListRecord, first, second);
-
 
 constexpr float kToastSeconds = 5.0f;
 constexpr float kHandFadeSeconds = 0.2f;
@@ -443,13 +431,14 @@ void OnlineGameController::ApplyRecordBroadcast(const Json& payload) {
 }
 
 void OnlineGameController::ApplyListRecord(const Json& payload) {
-    const auto record = Convert<ListRecord>(*this, texts::kEvtListRecord, payload);
+    // A live group message: its sender part and its message part.
+    const auto record = Convert<GroupMessageEvent>(*this, texts::kEvtListRecord, payload);
     if (!record) return;
-    Log::Info(FormatText(texts::kListRecord, {record->first.title, record->second.title}), this);
+    Log::Info(FormatText(texts::kListRecord, {record->sender.name, record->message.text}), this);
     RecordListScreen* screen = RecordListScreen::Instance();
     if (!screen) return Log::Error(texts::kNoListScreen, this);
     try {
-        screen->AddRecordRow(payload);
+        screen->AddRecordRow(*record);
     } catch (const std::exception& error) {
         Log::Error(FormatText(texts::kEffectFailed, {texts::kEvtListRecord, error.what()}), this);
     }

@@ -1,5 +1,6 @@
 // What the session's home loading does with the own-group reply: the same steps as the screen's own load,
-// without the progress view and the sorted member rows.
+// without the progress view and the sorted member rows. The screen wakes with the scene, before any group is
+// known, so the reply also makes the choice of panel its start made on an empty group.
 #include <string>
 #include <utility>
 
@@ -17,7 +18,8 @@ void RecordListScreen::StartFirstVisit(std::vector<GroupRecord> groups) {
     StartGroupBrowser(std::move(groups));
 }
 
-void RecordListScreen::StartRefreshRoutines(const OwnGroupRecord& group, std::vector<GroupMessageRecord> messages) {
+void RecordListScreen::StartRefreshRoutines(const OwnGroupRecord& group,
+                                            std::vector<GroupMessageRecord> messages) {
     StartOwnMemberList(0);
     StartRequestList(group.joinRequests);
     StartFeed(std::move(messages), group.joinRequests);
@@ -34,10 +36,12 @@ void RecordListScreen::ApplyHomeLoadingReply(const SharedListReply& reply) {
     if (group.id == kNoGroupId) {
         engine::Log::Info(texts::kGroupNone, this);
         StartFirstVisit(ReadGroupList<GroupRecord>(reply.groups));
+        ShowNoGroupPanel();
     } else {
         engine::Log::Info(FormatText(texts::kGroupOwnLoaded, {std::to_string(group.id)}), this);
         StartRefreshRoutines(group, ReadGroupList<GroupMessageRecord>(reply.messages));
         FillOwnGroupView(group, ReadGroupList<GroupMemberRecord>(reply.members));
+        ShowOwnGroupPanel();
     }
     ShowRequestError(reply.message);
 }

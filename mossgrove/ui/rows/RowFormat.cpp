@@ -36,7 +36,9 @@ std::optional<std::int64_t> WholeDaysSince(std::string_view dateText, std::int64
 
 std::string DaysText(std::string_view dateText, std::int64_t nowUnixSeconds) {
     const std::optional<std::int64_t> days = WholeDaysSince(dateText, nowUnixSeconds);
-    if (!days) engine::Log::Warning(FormatText(texts::kRowBadDate, {std::to_string(dateText.size())}));
+    // A record without a date (the group's member records carry none) shows 0 days; only one that does not
+    // read is worth a warning.
+    if (!days && !dateText.empty()) engine::Log::Warning(FormatText(texts::kRowBadDate, {std::to_string(dateText.size())}));
     return FormatText(texts::kRowDaysFormat, {std::to_string(days.value_or(0))});
 }
 

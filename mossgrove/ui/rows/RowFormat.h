@@ -19,8 +19,8 @@ std::optional<std::int64_t> ParseServerDate(std::string_view text);
 // ours) gives 0. None when the text does not parse.
 std::optional<std::int64_t> WholeDaysSince(std::string_view dateText, std::int64_t nowUnixSeconds);
 
-// The rows' days text for `dateText` at `nowUnixSeconds`; 0 days, with one warning, when the date does not
-// parse.
+// The rows' days text for `dateText` at `nowUnixSeconds`; 0 days when there is no date, and with one warning
+// when the date does not parse.
 std::string DaysText(std::string_view dateText, std::int64_t nowUnixSeconds);
 
 // The current UTC time in Unix microseconds or whole seconds (rounded down): engine::WallClock, which tests

@@ -327,7 +327,9 @@ class SocketService {
       const payload = { sender: { playerId: id, role: id === own.owner ? group.kRoleLeader : group.kRoleRecruit,
                                   name: player.playerName, picture: player.pictureRef },
                         message: { text, kind: group.kMessageKindPlain, timeText: message.time } };
-      for (const member of own.members) if (member !== id) this.toPlayer(member, group.kGroupChatEvent, payload);
+      // Every member gets it on the client's live-message event, the sender too: the client adds no row of
+      // its own for what it sends.
+      for (const member of own.members) this.toPlayer(member, events.kEvtListRecord, payload);
     });
   }
 

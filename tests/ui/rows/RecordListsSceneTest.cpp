@@ -4,9 +4,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/serial/Resources.h"
-#include "screens/profiles/ProfileListView.h"
 #include "screens/group/RecordListScreen.h"
+#include "screens/profiles/ProfileListView.h"
 #include "support/EntrySceneFixture.h"
+#include "ui/UiTexts.h"
 #include "ui/rows/PictureButtonRow.h"
 #include "ui/rows/PictureRow.h"
 #include "ui/rows/ProfileListRow.h"
@@ -15,7 +16,6 @@
 #include "ui/rows/RecordRowView.h"
 #include "ui/rows/StatRecordRow.h"
 #include "ui/rows/TypedRecordRow.h"
-#include "ui/UiTexts.h"
 
 using namespace engine;
 using namespace mossgrove;
@@ -37,10 +37,11 @@ TEST_F(RecordListsInEntryScene, ThePanelIsClosedAndOpensWithItsScreenAndView) {
     EXPECT_TRUE(log.Entries(LogLevel::Warning).empty());
     RecordListScreen* screen = Only<RecordListScreen>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(screen->gameObject()->activeSelf());
-    EXPECT_EQ(RecordListScreen::Instance(), nullptr);
-    screen->gameObject()->SetActive(true);
+    // The screen wakes with the scene, so the home loading finds it; its list panel waits closed.
+    EXPECT_TRUE(screen->gameObject()->activeSelf());
     EXPECT_EQ(RecordListScreen::Instance(), screen);
+    ASSERT_TRUE(screen->listPanel);
+    EXPECT_FALSE(screen->listPanel->activeSelf());
     ProfileListView* view = ProfileListView::Instance();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->summaryPanel && view->detailsPanel);
