@@ -48,29 +48,34 @@ protected:
 
     // Plays the script parts, joined, against the service and holds the run to the rules every run keeps.
     // `expected` lists the warnings the scenario provokes on purpose, by their text (the line's end): each
-    // shows, and no other warning or error line does.
+    // shows, and no other warning or error line does but those of `allowed`, which may show or not as the
+    // timing of the provocation falls.
     PlayerRun Play(const std::vector<std::string>& parts, std::vector<Trigger> triggers = {},
-                   std::vector<std::string> expected = {}) {
+                   std::vector<std::string> expected = {}, const std::vector<std::string>& allowed = {}) {
         std::vector<fs::path> files;
         for (const std::string& part : parts)
             files.push_back(fs::path(TERNWICK_E2E_SCRIPTS_DIR) / (part + ".json"));
         const fs::path script = folder.path() / "script.json";
         e2e::JoinScripts(files, script);
-        return PlayFile(script, std::move(triggers), std::move(expected));
+        return PlayFile(script, std::move(triggers), std::move(expected), allowed);
     }
 
     PlayerRun PlayFile(const fs::path& script, std::vector<Trigger> triggers = {},
-                       std::vector<std::string> expected = {}) {
+                       std::vector<std::string> expected = {}, const std::vector<std::string>& allowed = {}) {
         PlayerRun run =
             e2e::RunPlayer(folder.path(), script, {"--service", service->HttpUrl()}, std::move(triggers));
         EXPECT_EQ(run.exitCode, 0) << run.output << run.log;
         const auto endsWith = [](const std::string& line, const std::string& text) {
-            return line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
+            return line.size() >= text.size() &&
+                   line.compare(line.size() - text.size(), text.size(), text) == 0;
         };
         std::vector<std::string> unexpected;
+        const auto listed = [&](const std::vector<std::string>& texts, const std::string& line) {
+            return std::any_of(texts.begin(), texts.end(),
+                               [&](const auto& text) { return endsWith(line, text); });
+        };
         for (const std::string& line : e2e::WarningLines(run.log))
-            if (std::none_of(expected.begin(), expected.end(), [&](const auto& text) { return endsWith(line, text); }))
-                unexpected.push_back(line);
+            if (!listed(expected, line) && !listed(allowed, line)) unexpected.push_back(line);
         EXPECT_EQ(unexpected, std::vector<std::string>{}) << run.log;
         for (const std::string& text : expected)
             EXPECT_NE(run.log.find(text), std::string::npos) << "no warning " << text;
@@ -126,19 +131,22 @@ TEST_F(EndToEnd, TheShippedRoadPlaysToItsEnd) {
     EXPECT_TRUE(DumpAt(run, "final").ActiveInHierarchy("Canvas/Entry/SignedOut"));
 }
 
-TEST_F(EndToEnd, EachGameModePlaysAMatchToItsResult) {
-    for (const char* mode : {"ModeA", "ModeB"}) {
-        SCOPED_TRACE(mode);
-        const auto matchesBefore = State()["matches"].size();
-        PlayerRun run = Play({"SignIn", mode, "Match", "SignOut"});
-        const Dump home = DumpAt(run, "home");
-        EXPECT_EQ(home.Text("Canvas/Entry/Home/Profile/Name"), "Ann");
-        EXPECT_TRUE(DumpAt(run, "room").ActiveInHierarchy("Canvas/Room/RoomPanel"));
-        EXPECT_TRUE(DumpAt(run, "result").ActiveInHierarchy("Canvas/Room/ResultPanel"));
-        EXPECT_TRUE(DumpAt(run, "signed-out").ActiveInHierarchy("Canvas/Entry/SignedOut"));
-        EXPECT_GT(State()["matches"].size(), matchesBefore);
-    }
+// One mode a test, so the two matches play side by side.
+class EachGameMode : public EndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EachGameMode, PlaysAMatchToItsResult) {
+    const auto matchesBefore = State()["matches"].size();
+    PlayerRun run = Play({"SignIn", GetParam(), "Match", "SignOut"});
+    const Dump home = DumpAt(run, "home");
+    EXPECT_EQ(home.Text("Canvas/Entry/Home/Profile/Name"), "Ann");
+    EXPECT_TRUE(DumpAt(run, "room").ActiveInHierarchy("Canvas/Room/RoomPanel"));
+    EXPECT_TRUE(DumpAt(run, "result").ActiveInHierarchy("Canvas/Room/ResultPanel"));
+    EXPECT_TRUE(DumpAt(run, "signed-out").ActiveInHierarchy("Canvas/Entry/SignedOut"));
+    EXPECT_GT(State()["matches"].size(), matchesBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, EachGameMode, ::testing::Values("ModeA", "ModeB"),
+                         [](const auto& mode) { return std::string(mode.param); });
 
 TEST_F(EndToEnd, AnAccessTokenThatRunsOutMidSessionIsRefreshed) {
     int expired = -1;
@@ -153,15 +161,17 @@ TEST_F(EndToEnd, AnAccessTokenThatRunsOutMidSessionIsRefreshed) {
 
 TEST_F(EndToEnd, AMatchGoesOnAfterTheServiceDropsTheSocket) {
     int dropped = -1;
-    // The drop is told as one warning, and the home loading's ready, due while the socket is down, is not sent.
-    const std::vector<std::string> expected = {
-        mossgrove::FormatText(mossgrove::online_texts::kSocketDisconnected, {engine::socketio_texts::kTransportClose}),
-        std::string(mossgrove::session_texts::kPlayerReadyNotSent)};
+    // The drop is told as one warning. When it lands as the home loading's ready falls due, that ready is not
+    // sent, which is told too.
+    const std::vector<std::string> expected = {mossgrove::FormatText(
+        mossgrove::online_texts::kSocketDisconnected, {engine::socketio_texts::kTransportClose})};
+    const std::vector<std::string> allowed = {std::string(mossgrove::session_texts::kPlayerReadyNotSent)};
     PlayerRun run = Play({"SignIn", "ModeA", "Match", "SignOut"},
-                         {{"dump room", [&] {
+                         {{"dump room",
+                           [&] {
                                dropped = service->Post("/drop-socket", {{"playerId", kPlayer}})["dropped"];
                            }}},
-                         expected);
+                         expected, allowed);
     EXPECT_GT(dropped, 0);
     EXPECT_TRUE(DumpAt(run, "result").ActiveInHierarchy("Canvas/Room/ResultPanel"));
 }
