@@ -8,6 +8,7 @@
 const fs = require("fs");
 const http = require("http");
 const https = require("https");
+const { startJsonControlServer } = require("./control-server");
 const path = require("path");
 const { Server } = require("socket.io");
 
@@ -522,27 +523,7 @@ Object.assign(httpRoutes, {
 const routes = Object.assign({}, socketRoutes, httpRoutes, formRoutes);
 
 function startControlServer() {
-  const server = http.createServer((request, response) => {
-    const chunks = [];
-    request.on("data", (chunk) => chunks.push(chunk));
-    request.on("end", async () => {
-      const route = routes[`${request.method} ${new URL(request.url, `http://${HOST}`).pathname}`];
-      let status = 200;
-      let result;
-      try {
-        if (!route) throw Object.assign(new Error("no such control route"), { status: 404 });
-        const text = Buffer.concat(chunks).toString("utf8");
-        result = await route(text ? JSON.parse(text) : {});
-      } catch (error) {
-        status = error.status || 500;
-        result = { error: String(error.message || error) };
-      }
-      const payload = JSON.stringify(result === undefined ? {} : result);
-      response.writeHead(status, { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(payload) });
-      response.end(payload);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, HOST, () => resolve(server)));
+  return startJsonControlServer(routes, HOST);
 }
 
 async function main() {

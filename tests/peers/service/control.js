@@ -1,7 +1,7 @@
 "use strict";
 // The control API for tests, on a port of its own (127.0.0.1): what the service holds, and the few things a
 // test makes happen on the service's side. Every route answers JSON.
-const http = require("http");
+const { startJsonControlServer } = require("../control-server");
 
 function routes(state, sockets) {
   const playerId = (body) => {
@@ -27,31 +27,7 @@ function routes(state, sockets) {
 }
 
 function startControlServer(state, sockets, host) {
-  const table = routes(state, sockets);
-  const server = http.createServer((request, response) => {
-    const chunks = [];
-    request.on("data", (chunk) => chunks.push(chunk));
-    request.on("end", () => {
-      const route = table[`${request.method} ${new URL(request.url, `http://${host}`).pathname}`];
-      let status = 200;
-      let result;
-      try {
-        if (!route) throw Object.assign(new Error("no such control route"), { status: 404 });
-        const text = Buffer.concat(chunks).toString("utf8");
-        result = route(text ? JSON.parse(text) : {});
-      } catch (error) {
-        status = error.status || 500;
-        result = { error: String(error.message || error) };
-      }
-      const payload = JSON.stringify(result === undefined ? {} : result);
-      response.writeHead(status, { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(payload) });
-      response.end(payload);
-    });
-  });
-  return new Promise((resolve, reject) => {
-    server.once("error", reject);
-    server.listen(0, host, () => resolve(server));
-  });
+  return startJsonControlServer(routes(state, sockets), host);
 }
 
 module.exports = { startControlServer };
